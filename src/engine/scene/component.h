@@ -1,0 +1,141 @@
+#pragma once
+
+#include "engine/base/log.h"
+#include "engine/physics/contact.h"
+#include "engine/scene/event.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/scene_object.h"
+#include "engine/time/routine.h"
+#include "engine/time/time.h"
+
+class TweenMaker;
+
+/// A piece of behaviour on a scene object. A derived class replaces its base's callback unless it calls it.
+/// Templates may give any component `enabled: false`.
+class Component : public Referent, public std::enable_shared_from_this<Component> {
+public:
+    using Factory = std::shared_ptr<Component> (*)();
+
+    /// Once, when its object is first active, enabled or not. Fields are set by then.
+    virtual void Created() {}
+    virtual void Enabled() {}
+    /// Once, after it is first enabled and before its first `Frame`.
+    virtual void FirstActive() {}
+    virtual void Frame() {}
+    virtual void LateFrame() {}
+    /// Before each step of the simulation.
+    virtual void PhysicsStep() {}
+    virtual void Disabled() {}
+    /// Only if it was created. What is destroyed along with it is still readable.
+    virtual void Destroyed() {}
+
+    // These reach every component of an active object, enabled or not.
+    virtual void TriggerEnter(Ref<Collider> /*other*/) {}
+    virtual void TriggerStay(Ref<Collider> /*other*/) {}
+    virtual void TriggerExit(Ref<Collider> /*other*/) {}
+    virtual void CollisionEnter(const Collision&) {}
+    virtual void CollisionStay(const Collision&) {}
+    virtual void CollisionExit(const Collision&) {}
+    virtual void ParticlesStopped() {}
+    virtual void ParticleHit(Ref<SceneObject> /*other*/) {}
+    virtual void BecameInvisible() {}
+    virtual void ApplicationPaused(bool /*paused*/) {}
+    virtual void ApplicationQuitting() {}
+
+    /// Asks for its `Frame` to run before those of ordinary components.
+    virtual bool GoesFirst() const { return false; }
+
+    Ref<SceneObject> Object() const { return _object; }
+    /// Shorthand for a look-up on its own object.
+    template <class T>
+    Ref<T> Get() const {
+        return _object->Get<T>();
+    }
+
+    /// Its own flag, whether or not its object is active.
+    bool IsEnabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    /// Enabled, on an active object: between `Enabled` and `Disabled`.
+    bool IsLive() const { return _live; }
+    /// It or its object is to be destroyed at the end of this frame.
+    bool IsDoomed() const;
+    /// The scene that it is in, or was last in.
+    SceneId Scene() const;
+
+    /// Runs a routine up to its first wait. It ends when stopped, when this component is destroyed or when the object
+    /// is hidden, but not when the component is disabled. On a hidden object nothing starts.
+    RoutineHandle Start(Routine routine);
+    /// Calls `action` after so many game seconds.
+    RoutineHandle After(float seconds, std::function<void()> action);
+    /// Calls `action` after `delay` game seconds and then every `period`, until stopped.
+    RoutineHandle Repeat(float delay, float period, std::function<void()> action);
+    void StopRoutines();
+
+    /// Makes tweens, which end at the latest with this component's scene.
+    TweenMaker Tween();
+
+    /// Subscribes a method of this component, or any function, until this component is destroyed.
+    template <class... Args, class Function>
+    void Listen(Event<Args...>& event, Function handler) {
+        event.Add(this, std::move(handler));
+    }
+    /// The same, until this component is disabled.
+    template <class... Args, class Function>
+    void ListenWhileEnabled(Event<Args...>& event, Function handler) {
+        event.Add(this, std::move(handler));
+        _subscriptions.push_back(event.RemoverOfNewest());
+    }
+
+    /// Keeps the memory, though not the component, alive: for a callback that may run after its destruction.
+    std::shared_ptr<Component> KeepAlive() { return shared_from_this(); }
+    /// The edge of a callback: whatever `callback` throws is logged as one error that names this component.
+    template <class Function>
+    void Guarded(Function&& callback) {
+        try {
+            callback();
+        } catch (const std::exception& failure) {
+            ReportFailure(failure);
+        }
+    }
+
+    std::string ClassName() const;
+    /// Everything that FIELDS and CALLS declare, a base's first.
+    FieldList Fields();
+
+private:
+    friend class Assembly;
+    friend class FieldGroup;
+    friend class SceneGraph;
+    friend class SceneObject;
+    friend class Scheduler;
+
+    void RunCreated();
+    /// Calls `Enabled` or `Disabled` if the flags now ask for it.
+    void RefreshLive();
+    void ReportFailure(const std::exception& failure) const;
+
+    Ref<SceneObject> _object;
+    Factory _make = nullptr;
+    const FieldGroup* _lastGroup = nullptr;
+    std::vector<std::function<void()>> _subscriptions;
+    SceneId _lastScene = kLastingScene;
+    int _routineCount = 0;
+    bool _enabled = true;
+    bool _created = false;
+    bool _live = false;
+    bool _started = false;
+    bool _listed = false;
+    bool _doomed = false;
+};
+
+/// The class's name as written in the code, with no namespace.
+std::string TypeName(const std::type_info& type);
+
+namespace detail {
+bool RegisterComponent(std::string_view name, Component::Factory make);
+}
+
+/// Lets templates name the class. Write it once, in the class's source file.
+#define REGISTER_COMPONENT(Class)                                         \
+    [[maybe_unused]] static const bool NAME_WITH_LINE(kComponentOfLine) = \
+        ::detail::RegisterComponent(#Class, [] { return std::shared_ptr<Component>(std::make_shared<Class>()); });
