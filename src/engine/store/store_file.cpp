@@ -1,0 +1,108 @@
+#include "engine/store/store_file.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+/// How long to wait for a second copy of the game that is in the middle of saving.
+constexpr int BUSY_MILLISECONDS = 100;
+
+[[noreturn]] void Fail(sqlite3* database) {
+    const int code = sqlite3_errcode(database);
+    // The statements here are fixed, so a plain error or a broken constraint means that the table is not ours.
+    const bool isDamage =
+        code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR || code == SQLITE_CONSTRAINT;
+    throw StoreFile::Error(sqlite3_errmsg(database), isDamage);
+}
+
+class Statement {
+public:
+    Statement(sqlite3* database, const char* text) : _database(database) {
+        if (sqlite3_prepare_v2(database, text, -1, &_handle, nullptr) != SQLITE_OK) Fail(database);
+    }
+    ~Statement() { sqlite3_finalize(_handle); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    /// True when it stopped at a row.
+    bool Step() {
+        const int result = sqlite3_step(_handle);
+        if (result != SQLITE_ROW && result != SQLITE_DONE) Fail(_database);
+        return result == SQLITE_ROW;
+    }
+
+    void Bind(int place, int value) { sqlite3_bind_int(_handle, place, value); }
+    void Bind(int place, float value) { sqlite3_bind_double(_handle, place, value); }
+    void Bind(int place, const std::string& value) {
+        sqlite3_bind_text(_handle, place, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+    }
+
+    std::string Text(int column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_handle, column));
+        return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(_handle, column))) : "";
+    }
+
+    StoredValue Value(int column) {
+        switch (sqlite3_column_type(_handle, column)) {
+            case SQLITE_INTEGER: return sqlite3_column_int(_handle, column);
+            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(_handle, column));
+            default: return Text(column);
+        }
+    }
+
+private:
+    sqlite3* _database;
+    sqlite3_stmt* _handle = nullptr;
+};
+
+}  // namespace
+
+StoreFile::StoreFile(const std::filesystem::path& file) : _database(nullptr, sqlite3_close) {
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (error) throw Error(error.message(), false);
+
+    sqlite3* database = nullptr;
+    const int result = sqlite3_open(file.c_str(), &database);
+    _database.reset(database);
+    if (result != SQLITE_OK) Fail(database);
+    sqlite3_busy_timeout(database, BUSY_MILLISECONDS);
+
+    if (Statement check(database, "PRAGMA quick_check(1)"); check.Step() && check.Text(0) != "ok") {
+        throw Error(check.Text(0), true);
+    }
+    Statement(database, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID").Step();
+}
+
+StoredValues StoreFile::ReadAll() {
+    StoredValues values;
+    for (Statement rows(_database.get(), "SELECT key, value FROM settings"); rows.Step();) {
+        values.emplace(rows.Text(0), rows.Value(1));
+    }
+    return values;
+}
+
+void StoreFile::Write(const StoredValues& values) try {
+    Statement(_database.get(), "BEGIN IMMEDIATE").Step();
+    for (const auto& [key, value] : values) {
+        Statement insert(_database.get(), "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)");
+        insert.Bind(1, key);
+        std::visit([&](const auto& held) { insert.Bind(2, held); }, value);
+        insert.Step();
+    }
+    Statement(_database.get(), "COMMIT").Step();
+} catch (const Error&) {
+    sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+}
+
+std::filesystem::path StoreFile::MoveAside(const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::path aside;
+    for (int number = 1; aside.empty() || std::filesystem::exists(aside, error); ++number) {
+        aside = file.string() + ".damaged-" + std::to_string(number);
+    }
+    std::filesystem::rename(file, aside, error);
+    if (error) throw Error("it is damaged and cannot be moved aside: " + error.message(), false);
+    return aside;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+using StoredValue = std::variant<int, float, std::string>;
+using StoredValues = std::map<std::string, StoredValue, std::less<>>;
+
+/// The settings store's database on disk. Every failure is a StoreFile::Error.
+class StoreFile {
+public:
+    struct Error : std::runtime_error {
+        Error(const std::string& message, bool isDamage) : runtime_error(message), isDamage(isDamage) {}
+        /// The file's contents are at fault, not the folder, the disk or another process.
+        bool isDamage;
+    };
+
+    /// Opens the file, making it and its folder when they are not there.
+    explicit StoreFile(const std::filesystem::path& file);
+
+    StoredValues ReadAll();
+    /// One transaction: all of the values reach the disk, or none does.
+    void Write(const StoredValues& values);
+
+    /// Renames a file to a name that is not yet taken, and returns that name.
+    static std::filesystem::path MoveAside(const std::filesystem::path& file);
+
+private:
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
+};
