@@ -1,0 +1,3 @@
+#include "engine/ui/ui_label.h"
+
+REGISTER_COMPONENT(UILabel)

@@ -1,0 +1,3 @@
+#include "engine/ui/ui_panel.h"
+
+REGISTER_COMPONENT(UIPanel)

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/ui_widget.h"
+
+/// Shows a `SpriteArt`, multiplied by its colour. The sprite "pixel" gives a plain rectangle.
+class UISprite : public UIWidget {
+public:
+    const std::string& SpriteName() const { return _sprite; }
+    void SetSpriteName(std::string name) { _sprite = std::move(name); }
+
+private:
+    Vec2 ContentSize() const override;
+
+    std::string _sprite;
+    FIELDS(_sprite)
+    CALLS(SetSpriteName)
+};
