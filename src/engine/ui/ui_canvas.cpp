@@ -1,5 +1,7 @@
 #include "engine/ui/ui_canvas.h"
 
+#include <algorithm>
+
 #include "engine/device/device.h"
 #include "engine/system.h"
 #include "engine/ui/ui_button.h"

@@ -1,5 +1,7 @@
 #include "engine/ui/ui_scroll_view.h"
 
+#include <algorithm>
+
 namespace {
 
 /// The share of the way to its goal that the view covers in a frame.
