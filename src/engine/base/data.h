@@ -20,7 +20,7 @@ class Data {
 public:
     struct Entry;
 
-    Data() = default;
+    Data() noexcept {}
 
     /// Parses YAML text; `file` names it in errors.
     static Data Parse(std::string_view text, std::string_view file);

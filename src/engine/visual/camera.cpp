@@ -1,0 +1,70 @@
+#include "engine/visual/camera.h"
+
+#include "engine/device/device.h"
+#include "engine/system.h"
+
+namespace {
+
+struct Cameras {
+    std::vector<Ref<Camera>> all;
+};
+
+}  // namespace
+
+void Camera::Created() {
+    std::vector<Ref<Camera>>& cameras = PerRun<Cameras>().all;
+    std::erase(cameras, Ref<Camera>());
+    cameras.emplace_back(this);
+}
+
+Ref<Camera> Camera::Main() {
+    Ref<Camera> first;
+    for (const Ref<Camera> camera : PerRun<Cameras>().all) {
+        if (!camera || !camera->IsEnabled() || !IsActive(camera) || camera->DrawsToTexture()) continue;
+        if (camera->Object()->Tag() == "MainCamera") return camera;
+        if (!first) first = camera;
+    }
+    return first;
+}
+
+Vec2 Camera::PixelSize() const {
+    return DrawsToTexture() ? _targetSize : Screen::Size();
+}
+
+Vec2 Camera::HalfView(float depth, Vec2 pixelSize) const {
+    const float aspect = pixelSize.x / pixelSize.y;
+    const float slope = std::tan(glm::radians(std::clamp(_fieldOfView, 1.0f, 179.0f) / 2));
+    const float height =
+        (_orthographic ? _orthographicSize : depth * slope) * std::max(1.0f, _narrowestAspect / aspect);
+    return {height * aspect, height};
+}
+
+Vec3 Camera::ToView(Vec3 point) const {
+    return glm::conjugate(Object()->Rotation()) * (point - Object()->Position());
+}
+
+Vec3 Camera::ScreenToWorld(Vec2 screenPoint, float depth) const {
+    const Vec2 across = (screenPoint / PixelSize() * 2.0f - 1.0f) * HalfView(depth, PixelSize());
+    return Object()->Position() + Object()->Rotation() * Vec3(across, depth);
+}
+
+Ray Camera::RayThrough(Vec2 screenPoint) const {
+    const Vec2 slope = (screenPoint / PixelSize() * 2.0f - 1.0f) * HalfView(1, PixelSize());
+    const Vec3 direction = _orthographic ? kForward : Normalized(Vec3(slope, 1));
+    return {ScreenToWorld(screenPoint, _nearPlane), Object()->Rotation() * direction};
+}
+
+Vec3 Camera::WorldToScreen(Vec3 point) const {
+    const Vec3 seen = ToView(point);
+    const Vec2 half = HalfView(std::abs(seen.z) < 1e-5f ? 1e-5f : seen.z, PixelSize());
+    return {(Vec2(seen) / half + 1.0f) / 2.0f * PixelSize(), seen.z};
+}
+
+bool Camera::Sees(Vec3 centre, float radius) const {
+    const Vec3 seen = ToView(centre);
+    if (seen.z + radius < _nearPlane || seen.z - radius > _farPlane) return false;
+    const Vec2 half = HalfView(seen.z + radius, PixelSize()) + radius;
+    return std::abs(seen.x) <= half.x && std::abs(seen.y) <= half.y;
+}
+
+REGISTER_COMPONENT(Camera)

@@ -1,0 +1,3 @@
+#include "engine/visual/light.h"
+
+REGISTER_COMPONENT(Light)
