@@ -25,6 +25,7 @@ public:
     float Evaluate(float time) const;
     /// The curve stretched over the time from 0 to 1, as a tween uses it.
     float AtShare(float share) const;
+    bool IsStraight() const { return _keys.empty() && _ease == Ease::Linear; }
 
 private:
     float SlopeThrough(size_t index) const;

@@ -34,6 +34,9 @@ private:
     CALLS(Play, Pause, Kill, Restart)
 
     std::optional<TweenHandle> _motion;
+    /// Where the object was when the tween was made.
+    Pose _home;
+    Vec3 _homeScale{1};
 };
 
 /// Takes its object along way points.

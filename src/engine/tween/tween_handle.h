@@ -110,4 +110,7 @@ public:
     // As on any tween, but the chain can go on adding.
     TweenSequence Keyed(TweenKey key) const;
     TweenSequence Unscaled(bool unscaled = true) const;
+
+private:
+    TweenSequence Add(double time, const TweenHandle& tween) const;
 };
