@@ -1,0 +1,20 @@
+#include "engine/animation/clip_player.h"
+
+REGISTER_COMPONENT(ClipPlayer)
+
+void ClipPlayer::Play(const std::string& name) {
+    const SharedClip clip = _clips.Find(name);
+    if (!clip) return Log::Error("{} has no clip \"{}\"", Object()->Path(), name);
+    if (IsPlaying() && _playback.Clip() == clip) return;
+    _playback.Start(Object(), clip, 0);
+    _stopped = false;
+}
+
+void ClipPlayer::Created() {
+    Animated::Created();
+    if (!_start.IsNull() && !IsPlaying()) _playback.Start(Object(), _clips.Require(_start), 0);
+}
+
+void ClipPlayer::Advance(float seconds) {
+    if (!_stopped) _playback.Advance(seconds);
+}
