@@ -50,6 +50,8 @@ public:
     /// Null if the key is missing.
     Data operator[](std::string_view key) const;
     bool Has(std::string_view key) const;
+    /// Good for as long as this value is.
+    std::vector<std::string_view> Keys() const;
     /// Throws if this map has any other key.
     void AllowKeys(std::initializer_list<std::string_view> keys) const;
 

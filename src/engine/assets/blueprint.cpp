@@ -1,0 +1,236 @@
+#include "engine/assets/blueprint.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/assets/resources.h"
+#include "engine/assets/unfolder.h"
+
+namespace {
+
+using Shorthand = std::function<Data(const Data& value)>;
+using Arguments = std::vector<Data::Entry>;
+
+constexpr std::array<std::string_view, 11> kObjectKeys{"name", "use",    "at",         "rotate",  "scale", "layer",
+                                                       "tag",  "active", "components", "objects", "set"};
+constexpr size_t kMaxObjects = 20'000;
+
+std::map<std::string_view, Component::Factory>& ComponentClasses() {
+    static std::map<std::string_view, Component::Factory> classes;
+    return classes;
+}
+
+std::map<std::string_view, Shorthand>& Shorthands() {
+    static std::map<std::string_view, Shorthand> shorthands;
+    return shorthands;
+}
+
+template <class Map>
+std::vector<std::string_view> KeysOf(const Map& map) {
+    std::vector<std::string_view> keys;
+    for (const auto& entry : map) keys.push_back(entry.first);
+    return keys;
+}
+
+bool IsClassName(std::string_view key) {
+    return !key.empty() && std::isupper(static_cast<unsigned char>(key.front()));
+}
+
+/// Takes the first step off a path.
+std::string_view TakeStep(std::string_view& path) {
+    const std::string_view step = path.substr(0, path.find('/'));
+    path.remove_prefix(std::min(step.size() + 1, path.size()));
+    return step;
+}
+
+class BlueprintBuilder {
+public:
+    Blueprint Build(const Data& source, std::string_view name) {
+        _blueprint.source = source;
+        _blueprint.objects.emplace_back();
+        const Data root = _unfolder.UnfoldFile(source.InScope(NewScope(0)));
+        Apply(root, 0, {});
+        if (!root.Has("name")) Plan(0).name = name;
+        return std::move(_blueprint);
+    }
+
+private:
+    Blueprint::ObjectPlan& Plan(int index) { return _blueprint.objects[index]; }
+
+    int NewScope(int root) {
+        _blueprint.scopeRoots.push_back(root);
+        return static_cast<int>(_blueprint.scopeRoots.size()) - 1;
+    }
+
+    /// Applies one description to an object. `inherited` are arguments that the piece being applied does not declare
+    /// and hands on to the piece it uses. Returns the parameters of the pieces below.
+    std::set<std::string> Apply(const Data& description, int index, const Arguments& inherited) {
+        const std::vector<Data::Entry> entries = description.Entries();
+        std::set<std::string> parameters;
+        if (description.Has("use")) {
+            Arguments arguments = inherited;
+            std::ranges::copy_if(entries, std::back_inserter(arguments), [](const Data::Entry& entry) {
+                return std::ranges::find(kObjectKeys, entry.key.Text()) == kObjectKeys.end();
+            });
+            parameters = UsePiece(description["use"], index, arguments);
+        }
+        for (const auto& [key, value] : entries) {
+            const bool isObjectKey = std::ranges::find(kObjectKeys, key.Text()) != kObjectKeys.end();
+            if (isObjectKey) {
+                ApplyObjectKey(key.Text(), value, index);
+            } else if (!parameters.contains(key.Text())) {
+                IsClassName(key.Text()) ? ApplyComponent(key, value, index) : ApplyShorthand(key, value, index, parameters);
+            }
+        }
+        for (const auto& [path, overrides] : description["set"].Entries()) {
+            Apply(overrides, _blueprint.FindBelow(index, path.Text(), path), {});
+        }
+        return parameters;
+    }
+
+    std::set<std::string> UsePiece(const Data& name, int index, Arguments arguments) {
+        const std::string path = Resources::FindPiece(name);
+        if (std::ranges::find(_piecesInUse, path) != _piecesInUse.end()) name.Fail(fmt::format("\"{}\" uses itself", name.Text()));
+        const Data file = Resources::ReadData(path, name).InScope(NewScope(index));
+        const Data body = _unfolder.UnfoldFile(file, arguments);
+        const Data declared = file["params"];
+        std::erase_if(arguments, [&](const Data::Entry& argument) { return declared.Has(argument.key.Text()); });
+
+        _piecesInUse.push_back(path);
+        std::set<std::string> parameters = Apply(body, index, arguments);
+        _piecesInUse.pop_back();
+
+        if (!body.Has("name")) Plan(index).name = path.substr(path.rfind('/') + 1);
+        for (const std::string_view parameter : declared.Keys()) parameters.emplace(parameter);
+        return parameters;
+    }
+
+    void ApplyObjectKey(std::string_view key, const Data& value, int index) {
+        if (key == "name") Plan(index).name = value.Text();
+        if (key == "tag") Plan(index).tag = value.Text();
+        if (key == "layer") Plan(index).layer = ReadLayer(value);
+        if (key == "active") Plan(index).shown = value.Bool();
+        if (key == "at") Plan(index).position = Read<Vec3>(value);
+        if (key == "rotate") Plan(index).angles = value.IsList() ? Read<Vec3>(value) : Vec3(0, 0, value.Float());
+        if (key == "scale") Plan(index).scale = value.IsList() && value.Size() == 2 ? Vec3(Read<Vec2>(value), 1) : Read<Vec3>(value);
+        if (key == "components") {
+            for (const auto& [className, fields] : value.Entries()) ApplyComponent(className, fields, index);
+        }
+        if (key == "objects") {
+            for (const Data& child : value.Items()) AddChild(child, index);
+        }
+    }
+
+    void AddChild(const Data& description, int parent) {
+        if (_blueprint.objects.size() >= kMaxObjects) description.Fail("the template has too many objects");
+        const int index = static_cast<int>(_blueprint.objects.size());
+        _blueprint.objects.push_back({.parent = parent, .declaredIn = description.Scope()});
+        Plan(parent).children.push_back(index);
+        Apply(description, index, {});
+    }
+
+    void ApplyComponent(const Data& className, const Data& fields, int index) {
+        const auto known = ComponentClasses().find(className.Text());
+        if (known == ComponentClasses().end()) className.FailUnknown("class", className.Text(), KeysOf(ComponentClasses()));
+
+        std::vector<Blueprint::ComponentPlan>& components = Plan(index).components;
+        const auto sameClass = [&](const Blueprint::ComponentPlan& plan) { return plan.className == className.Text(); };
+        const bool remove = fields.IsScalar() && fields.Text() == "remove";
+        if (remove || fields.IsList()) std::erase_if(components, sameClass);
+        if (remove) return;
+
+        if (const auto existing = std::ranges::find_if(components, sameClass); existing != components.end()) {
+            Override(*existing, fields);
+            return;
+        }
+        for (const Data& one : fields.IsList() ? fields.Items() : std::vector{fields}) {
+            components.push_back({className.Text(), known->second, one});
+        }
+    }
+
+    static void Override(Blueprint::ComponentPlan& plan, const Data& fields) {
+        std::vector<Data::Entry> merged = plan.fields.Entries();
+        std::erase_if(merged, [&](const Data::Entry& entry) { return fields.Has(entry.key.Text()); });
+        std::ranges::copy(fields.Entries(), std::back_inserter(merged));
+        plan.fields = Data::Map(std::move(merged), fields);
+    }
+
+    void ApplyShorthand(const Data& key, const Data& value, int index, const std::set<std::string>& parameters) {
+        const auto shorthand = Shorthands().find(key.Text());
+        if (shorthand == Shorthands().end()) {
+            std::vector<std::string_view> valid = KeysOf(Shorthands());
+            valid.insert(valid.end(), parameters.begin(), parameters.end());
+            valid.insert(valid.end(), kObjectKeys.begin(), kObjectKeys.end());
+            key.FailUnknown("key", key.Text(), valid);
+        }
+        Apply(shorthand->second(value).InScope(key.Scope()), index, {});
+    }
+
+    Blueprint _blueprint;
+    Unfolder _unfolder;
+    std::vector<std::string> _piecesInUse;
+};
+
+}  // namespace
+
+Blueprint Blueprint::From(const Data& source, std::string_view name) {
+    return BlueprintBuilder().Build(source, name);
+}
+
+int Blueprint::Find(const Data& name, int self) const {
+    std::string_view path = name.Text();
+    const int scope = name.Scope() < static_cast<int>(scopeRoots.size()) ? name.Scope() : 0;
+    const int root = scopeRoots[scope];
+    if (path.starts_with('.')) return FindBelow(self, path, name);
+    if (path.starts_with('/')) return FindBelow(root, path.substr(1), name);
+    const int first = FindNamed(root, TakeStep(path), name, [&](int index) { return objects[index].declaredIn == scope; });
+    return FindBelow(first, path, name);
+}
+
+int Blueprint::FindBelow(int start, std::string_view path, const Data& origin) const {
+    int found = start;
+    while (!path.empty()) {
+        const std::string_view step = TakeStep(path);
+        if (step == "..") {
+            found = objects[found].parent;
+            if (found < 0) origin.Fail("the root has no parent");
+        } else if (step != ".") {
+            found = FindNamed(found, step, origin, [&](int index) { return objects[index].parent == found; });
+        }
+    }
+    return found;
+}
+
+int Blueprint::FindNamed(int start, std::string_view name, const Data& origin, const std::function<bool(int)>& preferred) const {
+    std::vector<int> descendants = objects[start].children;
+    std::vector<int> matches;
+    for (size_t i = 0; i < descendants.size(); ++i) {
+        const ObjectPlan& object = objects[descendants[i]];
+        if (object.name == name) matches.push_back(descendants[i]);
+        descendants.insert(descendants.end(), object.children.begin(), object.children.end());
+    }
+    if (std::ranges::any_of(matches, preferred)) std::erase_if(matches, std::not_fn(preferred));
+    if (matches.size() == 1) return matches.front();
+    if (!matches.empty()) origin.Fail(fmt::format("the name \"{}\" is ambiguous: {} objects bear it", name, matches.size()));
+
+    std::vector<std::string_view> valid;
+    for (const int index : descendants) valid.push_back(objects[index].name);
+    origin.FailUnknown("name", name, valid);
+}
+
+bool detail::RegisterComponent(std::string_view name, Component::Factory make) {
+    return ComponentClasses().emplace(name, make).second;
+}
+
+bool detail::RegisterShorthand(std::string_view key, Data (*expand)(const Data& value)) {
+    return Shorthands().emplace(key, expand).second;
+}
+
+bool detail::RegisterShorthand(std::string_view key, const char* expansion) {
+    const auto expand = [key, expansion, parsed = Data()](const Data& value) mutable {
+        if (parsed.IsNull()) parsed = Data::Parse(expansion, fmt::format("the shorthand \"{}\"", key));
+        Variables variables{{"value", value}};
+        return Unfolder().Unfold(parsed, variables).value_or(Data());
+    };
+    return Shorthands().emplace(key, expand).second;
+}

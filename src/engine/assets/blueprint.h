@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// A template with every piece, parameter and override worked out: plain data to make objects from.
+struct Blueprint {
+    struct ComponentPlan {
+        std::string className;
+        Component::Factory make;
+        Data fields;
+    };
+
+    struct ObjectPlan {
+        std::string name = "Object";
+        std::string tag;
+        int layer = 0;
+        bool shown = true;
+        Vec3 position{};
+        Vec3 angles{};
+        Vec3 scale{1};
+        std::vector<ComponentPlan> components;
+        int parent = -1;
+        std::vector<int> children;
+        /// The scope of the file that lists it.
+        int declaredIn = 0;
+    };
+
+    /// Throws a `DataError` if the template is faulty.
+    static Blueprint From(const Data& source, std::string_view name);
+
+    /// The object that a name or path stands for in a field of the object `self`.
+    int Find(const Data& name, int self) const;
+    /// The object that a path leads to, starting below `start`.
+    int FindBelow(int start, std::string_view path, const Data& origin) const;
+
+    Data source;
+    /// The root first, and every parent before its children.
+    std::vector<ObjectPlan> objects;
+    /// The root object of each scope: of the template's own file, and of each use of a piece.
+    std::vector<int> scopeRoots{0};
+
+private:
+    int FindNamed(int start, std::string_view name, const Data& origin, const std::function<bool(int)>& preferred) const;
+};

@@ -1,0 +1,304 @@
+#include "engine/base/data.h"
+
+#include <fmt/core.h>
+#include <yaml-cpp/yaml.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numeric>
+#include <set>
+
+struct Data::Node {
+    enum class Kind : uint8_t { Null, Scalar, List, Map };
+
+    Kind kind = Kind::Null;
+    bool hasDirectives = false;
+    int line = 0;
+    const std::string* file = nullptr;
+    /// Not a number for a scalar that is none.
+    float number = NAN;
+    uint64_t hash = 0;
+    std::string text;
+    /// A map's keys and values alternate.
+    std::vector<Data> children;
+};
+
+namespace {
+
+uint64_t Stir(uint64_t hash, uint64_t value) {
+    hash = (hash ^ value) * 0x9e3779b97f4a7c15;
+    return hash ^ (hash >> 29);
+}
+
+float ParseNumber(std::string_view text) {
+    if (text.starts_with('+')) text.remove_prefix(1);
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    return error == std::errc() && end == text.end() && std::abs(number) < 3.4028236e38 ? float(number) : NAN;
+}
+
+size_t EditDistance(std::string_view a, std::string_view b) {
+    std::vector<size_t> row(b.size() + 1);
+    std::iota(row.begin(), row.end(), 0);
+    for (size_t i = 0; i < a.size(); ++i) {
+        size_t diagonal = row[0]++;
+        for (size_t j = 0; j < b.size(); ++j) {
+            const bool same = std::tolower(static_cast<unsigned char>(a[i])) == std::tolower(static_cast<unsigned char>(b[j]));
+            diagonal = std::exchange(row[j + 1], std::min({row[j + 1] + 1, row[j] + 1, diagonal + (same ? 0 : 1)}));
+        }
+    }
+    return row.back();
+}
+
+/// File names are few, so they are kept for good and every value just points at its own.
+const std::string* InternFileName(std::string_view file) {
+    static std::set<std::string, std::less<>> names;
+    return &*names.emplace(file).first;
+}
+
+}  // namespace
+
+/// Makes the nodes, from YAML or from code.
+class DataParser {
+public:
+    using Kind = Data::Node::Kind;
+
+    explicit DataParser(std::string_view file) : _file(InternFileName(file)) {}
+
+    Data Parse(std::string_view text) {
+        try {
+            return Convert(YAML::Load(std::string(text)), 1, 0);
+        } catch (const YAML::Exception& error) {
+            Place(std::max(error.mark.line, 0) + 1).Fail(error.msg);
+        }
+    }
+
+    static Data Make(Kind kind, std::string text, std::vector<Data> children, const Data& origin) {
+        auto node = std::make_shared<Data::Node>();
+        node->kind = kind;
+        if (origin._node) {
+            node->file = origin._node->file;
+            node->line = origin._node->line;
+        }
+        if (kind == Kind::Scalar) node->number = ParseNumber(text);
+        node->hasDirectives = text.find('$') != std::string::npos;
+        node->hash = Stir(static_cast<uint64_t>(kind), std::hash<std::string>()(text));
+        for (size_t i = 0; i < children.size(); ++i) {
+            const bool isKey = kind == Kind::Map && i % 2 == 0;
+            const bool isDirective = isKey && (children[i].Text() == "if" || children[i].Text() == "repeat");
+            node->hasDirectives |= isDirective || children[i].HasDirectives();
+            node->hash = Stir(node->hash, children[i].Hash());
+        }
+        node->text = std::move(text);
+        node->children = std::move(children);
+
+        Data data;
+        data._node = std::move(node);
+        data._scope = origin._scope;
+        return data;
+    }
+
+private:
+    // Aliases can make a short file endless or enormous.
+    static constexpr int kMaxDepth = 64;
+    static constexpr int kMaxValues = 200'000;
+
+    Data Place(int line) const {
+        Data place;
+        place._node = std::make_shared<Data::Node>(Data::Node{.line = line, .file = _file});
+        return place;
+    }
+
+    Data Convert(const YAML::Node& yaml, int outerLine, int depth) {
+        const int line = yaml.IsNull() || yaml.Mark().is_null() ? outerLine : yaml.Mark().line + 1;
+        const Data place = Place(line);
+        if (depth > kMaxDepth || ++_values > kMaxValues) place.Fail("the file is too large or nested too deeply");
+        if (yaml.IsScalar()) return Make(Kind::Scalar, yaml.Scalar(), {}, place);
+
+        std::vector<Data> children;
+        if (yaml.IsSequence()) {
+            for (const YAML::Node& item : yaml) children.push_back(Convert(item, line, depth + 1));
+            return Make(Kind::List, {}, std::move(children), place);
+        }
+        if (!yaml.IsMap()) return place;
+
+        std::set<std::string> keys;
+        for (const auto& entry : yaml) {
+            const Data key = Convert(entry.first, line, depth + 1);
+            if (!keys.insert(key.Text()).second) key.Fail(fmt::format("the key \"{}\" is given twice", key.Text()));
+            children.push_back(key);
+            children.push_back(Convert(entry.second, key._node->line, depth + 1));
+        }
+        return Make(Kind::Map, {}, std::move(children), place);
+    }
+
+    const std::string* _file;
+    int _values = 0;
+};
+
+Data Data::Parse(std::string_view text, std::string_view file) {
+    return DataParser(file).Parse(text);
+}
+
+Data Data::Scalar(std::string text, const Data& origin) {
+    return DataParser::Make(Node::Kind::Scalar, std::move(text), {}, origin);
+}
+
+Data Data::List(std::vector<Data> items, const Data& origin) {
+    return DataParser::Make(Node::Kind::List, {}, std::move(items), origin);
+}
+
+Data Data::Map(std::vector<Entry> entries, const Data& origin) {
+    std::vector<Data> children;
+    children.reserve(entries.size() * 2);
+    for (Entry& entry : entries) {
+        children.push_back(std::move(entry.key));
+        children.push_back(std::move(entry.value));
+    }
+    return DataParser::Make(Node::Kind::Map, {}, std::move(children), origin);
+}
+
+bool Data::IsNull() const {
+    return !_node || _node->kind == Node::Kind::Null;
+}
+
+bool Data::IsScalar() const {
+    return _node && _node->kind == Node::Kind::Scalar;
+}
+
+bool Data::IsList() const {
+    return _node && _node->kind == Node::Kind::List;
+}
+
+bool Data::IsMap() const {
+    return _node && _node->kind == Node::Kind::Map;
+}
+
+bool Data::IsNumber() const {
+    return _node && std::isfinite(_node->number);
+}
+
+namespace {
+
+[[noreturn]] void FailKind(const Data& data, std::string_view expected) {
+    const std::string found = data.IsScalar() ? fmt::format("\"{}\"", data.Text())
+                              : data.IsList() ? "a list"
+                              : data.IsMap()  ? "a map"
+                                              : "nothing";
+    data.Fail(fmt::format("expected {}, found {}", expected, found));
+}
+
+}  // namespace
+
+const std::string& Data::Text() const {
+    if (!IsScalar()) FailKind(*this, "a word or a text");
+    return _node->text;
+}
+
+float Data::Float() const {
+    if (!IsNumber()) FailKind(*this, "a finite number");
+    return _node->number;
+}
+
+int Data::Int() const {
+    const double number = IsNumber() ? std::strtod(_node->text.c_str(), nullptr) : NAN;
+    if (!(std::abs(number) <= INT32_MAX) || number != std::floor(number)) FailKind(*this, "a whole number");
+    return static_cast<int>(number);
+}
+
+bool Data::Bool() const {
+    if (!IsScalar() || (Text() != "true" && Text() != "false")) FailKind(*this, "true or false");
+    return Text() == "true";
+}
+
+std::vector<Data> Data::Items() const {
+    if (IsNull()) return {};
+    if (!IsList()) FailKind(*this, "a list");
+    std::vector<Data> items;
+    items.reserve(_node->children.size());
+    for (const Data& child : _node->children) items.push_back(Adopt(child));
+    return items;
+}
+
+std::vector<Data::Entry> Data::Entries() const {
+    if (IsNull()) return {};
+    if (!IsMap()) FailKind(*this, "a map");
+    std::vector<Entry> entries;
+    entries.reserve(Size());
+    for (size_t i = 0; i < _node->children.size(); i += 2) {
+        entries.emplace_back(Adopt(_node->children[i]), Adopt(_node->children[i + 1]));
+    }
+    return entries;
+}
+
+size_t Data::Size() const {
+    if (IsScalar()) FailKind(*this, "a list or a map");
+    return IsNull() ? 0 : _node->children.size() / (IsMap() ? 2 : 1);
+}
+
+Data Data::operator[](size_t index) const {
+    if (!IsList() || index >= Size()) FailKind(*this, fmt::format("a list of at least {} values", index + 1));
+    return Adopt(_node->children[index]);
+}
+
+Data Data::operator[](std::string_view key) const {
+    if (IsNull()) return *this;
+    if (!IsMap()) FailKind(*this, "a map");
+    for (size_t i = 0; i < _node->children.size(); i += 2) {
+        if (_node->children[i]._node->text == key) return Adopt(_node->children[i + 1]);
+    }
+    return DataParser::Make(Node::Kind::Null, {}, {}, *this);
+}
+
+bool Data::Has(std::string_view key) const {
+    if (!IsMap()) return false;
+    for (size_t i = 0; i < _node->children.size(); i += 2) {
+        if (_node->children[i]._node->text == key) return true;
+    }
+    return false;
+}
+
+std::vector<std::string_view> Data::Keys() const {
+    std::vector<std::string_view> keys;
+    for (const Entry& entry : Entries()) keys.push_back(entry.key.Text());
+    return keys;
+}
+
+void Data::AllowKeys(std::initializer_list<std::string_view> keys) const {
+    for (const Entry& entry : Entries()) {
+        if (std::ranges::find(keys, entry.key.Text()) == keys.end()) entry.key.FailUnknown("key", entry.key.Text(), keys);
+    }
+}
+
+uint64_t Data::Hash() const {
+    return IsNull() ? 0 : _node->hash;
+}
+
+std::string Data::Where() const {
+    return _node && _node->file ? fmt::format("{}:{}", *_node->file, _node->line) : "code";
+}
+
+void Data::Fail(std::string_view message) const {
+    throw DataError(fmt::format("{}: {}", Where(), message));
+}
+
+void Data::FailUnknown(std::string_view what, std::string_view word, std::span<const std::string_view> valid) const {
+    const auto nearest = std::ranges::min_element(valid, {}, [word](std::string_view other) { return EditDistance(word, other); });
+    const std::string hint = nearest == valid.end() ? "" : fmt::format("; the nearest is \"{}\"", *nearest);
+    Fail(fmt::format("unknown {} \"{}\"{}", what, word, hint));
+}
+
+bool Data::HasDirectives() const {
+    return _node && _node->hasDirectives;
+}
+
+Data Data::InScope(int scope) const {
+    Data scoped = *this;
+    scoped._scope = scope;
+    return scoped;
+}
+
+Data Data::Adopt(const Data& child) const {
+    return child._scope == 0 ? child.InScope(_scope) : child;
+}

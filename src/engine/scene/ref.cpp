@@ -1,0 +1,53 @@
+#include "engine/scene/ref.h"
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace {
+
+struct Slot {
+    Referent* target = nullptr;
+    uint32_t generation = 1;
+};
+
+// The table outlasts engines, so that a reference left in a static variable never comes back to life.
+std::vector<Slot> slots;
+std::vector<uint32_t> freeSlots;
+uint64_t nextSerial = 1;
+
+}  // namespace
+
+Referent* Handle::Resolve() const {
+    return slot < slots.size() && slots[slot].generation == generation ? slots[slot].target : nullptr;
+}
+
+Referent::Referent() : _serial(nextSerial++) {
+    if (freeSlots.empty()) {
+        freeSlots.push_back(static_cast<uint32_t>(slots.size()));
+        slots.emplace_back();
+    }
+    _id.slot = freeSlots.back();
+    freeSlots.pop_back();
+    slots[_id.slot].target = this;
+    _id.generation = slots[_id.slot].generation;
+}
+
+Referent::~Referent() {
+    Retire();
+}
+
+void Referent::Retire() {
+    if (!_id.Resolve()) return;
+    slots[_id.slot] = {nullptr, _id.generation + 1};
+    freeSlots.push_back(_id.slot);
+}
+
+void detail::ThrowAbsent(const std::type_info& type) {
+    throw AbsentReference(fmt::format("used a {} that is unset or destroyed", TypeName(type)));
+}
+
+Handle detail::ObjectOfComponent(Handle component) {
+    const auto* found = dynamic_cast<const Component*>(component.Resolve());
+    return found ? found->Object().Id() : Handle{};
+}
