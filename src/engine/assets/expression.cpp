@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <utility>
 
 #include "engine/base/random.h"
 
@@ -130,7 +131,8 @@ private:
 
     Data Variable() {
         const std::string_view name = Word();
-        const auto found = std::find_if(_variables.rbegin(), _variables.rend(), [&](const auto& known) { return known.first == name; });
+        const auto found = std::find_if(_variables.rbegin(), _variables.rend(),
+                                        [&](const auto& known) { return known.first == name; });
         if (found == _variables.rend()) {
             std::vector<std::string_view> valid;
             for (const auto& known : _variables) valid.push_back(known.first);
@@ -150,7 +152,8 @@ private:
         if (!value.IsList()) return value;
         size_t index = part.size() == 1 ? std::string_view("xyzw").find(part) : std::string_view::npos;
         if (index != std::string_view::npos) return index < value.Size() ? value[index] : Number(0);
-        if (std::from_chars(part.begin(), part.end(), index).ptr != part.end()) Fail(fmt::format("a list has no \"{}\"", part));
+        if (std::from_chars(part.begin(), part.end(), index).ptr != part.end())
+            Fail(fmt::format("a list has no \"{}\"", part));
         return index < value.Size() ? value[index] : Data();
     }
 
