@@ -5,7 +5,7 @@
 namespace {
 
 /// How long to wait for a second copy of the game that is in the middle of saving.
-constexpr int BUSY_MILLISECONDS = 100;
+constexpr int kBusyMilliseconds = 100;
 
 [[noreturn]] void Fail(sqlite3* database) {
     const int code = sqlite3_errcode(database);
@@ -66,7 +66,7 @@ StoreFile::StoreFile(const std::filesystem::path& file) : _database(nullptr, sql
     const int result = sqlite3_open(file.c_str(), &database);
     _database.reset(database);
     if (result != SQLITE_OK) Fail(database);
-    sqlite3_busy_timeout(database, BUSY_MILLISECONDS);
+    sqlite3_busy_timeout(database, kBusyMilliseconds);
 
     if (Statement check(database, "PRAGMA quick_check(1)"); check.Step() && check.Text(0) != "ok") {
         throw Error(check.Text(0), true);
