@@ -33,7 +33,7 @@ objects:
   - {repeat: $count, name: "Post${i}", at: [$i * $gap.x, -$gap.y]}
   - {if: not $angry, name: Flag}
 )yaml");
-        Resources::Provide("kit/long_row", "{use: row, count: 4}");
+        Resources::Provide("kit/long_row", "{use: row, count: 4, scale: $count / 4}");
         Resources::Provide("kit/ouroboros", "objects:\n  - use: ouroboros");
     }
 };

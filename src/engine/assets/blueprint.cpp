@@ -9,7 +9,6 @@
 namespace {
 
 using Shorthand = std::function<Data(const Data& value)>;
-using Arguments = std::vector<Data::Entry>;
 
 constexpr std::array<std::string_view, 11> kObjectKeys{"name", "use",    "at",         "rotate",  "scale", "layer",
                                                        "tag",  "active", "components", "objects", "set"};
@@ -79,7 +78,8 @@ private:
             if (isObjectKey) {
                 ApplyObjectKey(key.Text(), value, index);
             } else if (!parameters.contains(key.Text())) {
-                IsClassName(key.Text()) ? ApplyComponent(key, value, index) : ApplyShorthand(key, value, index, parameters);
+                IsClassName(key.Text()) ? ApplyComponent(key, value, index)
+                                        : ApplyShorthand(key, value, index, parameters);
             }
         }
         for (const auto& [path, overrides] : description["set"].Entries()) {
@@ -88,20 +88,19 @@ private:
         return parameters;
     }
 
-    std::set<std::string> UsePiece(const Data& name, int index, Arguments arguments) {
+    std::set<std::string> UsePiece(const Data& name, int index, const Arguments& arguments) {
         const std::string path = Resources::FindPiece(name);
-        if (std::ranges::find(_piecesInUse, path) != _piecesInUse.end()) name.Fail(fmt::format("\"{}\" uses itself", name.Text()));
+        if (std::ranges::find(_piecesInUse, path) != _piecesInUse.end())
+            name.Fail(fmt::format("\"{}\" uses itself", name.Text()));
         const Data file = Resources::ReadData(path, name).InScope(NewScope(index));
         const Data body = _unfolder.UnfoldFile(file, arguments);
-        const Data declared = file["params"];
-        std::erase_if(arguments, [&](const Data::Entry& argument) { return declared.Has(argument.key.Text()); });
 
         _piecesInUse.push_back(path);
-        std::set<std::string> parameters = Apply(body, index, arguments);
+        std::set<std::string> parameters = Apply(body, index, Undeclared(arguments, file));
         _piecesInUse.pop_back();
 
         if (!body.Has("name")) Plan(index).name = path.substr(path.rfind('/') + 1);
-        for (const std::string_view parameter : declared.Keys()) parameters.emplace(parameter);
+        for (const std::string_view parameter : file["params"].Keys()) parameters.emplace(parameter);
         return parameters;
     }
 
@@ -112,7 +111,8 @@ private:
         if (key == "active") Plan(index).shown = value.Bool();
         if (key == "at") Plan(index).position = Read<Vec3>(value);
         if (key == "rotate") Plan(index).angles = value.IsList() ? Read<Vec3>(value) : Vec3(0, 0, value.Float());
-        if (key == "scale") Plan(index).scale = value.IsList() && value.Size() == 2 ? Vec3(Read<Vec2>(value), 1) : Read<Vec3>(value);
+        if (key == "scale")
+            Plan(index).scale = value.IsList() && value.Size() == 2 ? Vec3(Read<Vec2>(value), 1) : Read<Vec3>(value);
         if (key == "components") {
             for (const auto& [className, fields] : value.Entries()) ApplyComponent(className, fields, index);
         }
@@ -131,7 +131,8 @@ private:
 
     void ApplyComponent(const Data& className, const Data& fields, int index) {
         const auto known = ComponentClasses().find(className.Text());
-        if (known == ComponentClasses().end()) className.FailUnknown("class", className.Text(), KeysOf(ComponentClasses()));
+        if (known == ComponentClasses().end())
+            className.FailUnknown("class", className.Text(), KeysOf(ComponentClasses()));
 
         std::vector<Blueprint::ComponentPlan>& components = Plan(index).components;
         const auto sameClass = [&](const Blueprint::ComponentPlan& plan) { return plan.className == className.Text(); };
@@ -183,7 +184,8 @@ int Blueprint::Find(const Data& name, int self) const {
     const int root = scopeRoots[scope];
     if (path.starts_with('.')) return FindBelow(self, path, name);
     if (path.starts_with('/')) return FindBelow(root, path.substr(1), name);
-    const int first = FindNamed(root, TakeStep(path), name, [&](int index) { return objects[index].declaredIn == scope; });
+    const int first =
+        FindNamed(root, TakeStep(path), name, [&](int index) { return objects[index].declaredIn == scope; });
     return FindBelow(first, path, name);
 }
 
@@ -201,7 +203,8 @@ int Blueprint::FindBelow(int start, std::string_view path, const Data& origin) c
     return found;
 }
 
-int Blueprint::FindNamed(int start, std::string_view name, const Data& origin, const std::function<bool(int)>& preferred) const {
+int Blueprint::FindNamed(int start, std::string_view name, const Data& origin,
+                         const std::function<bool(int)>& preferred) const {
     std::vector<int> descendants = objects[start].children;
     std::vector<int> matches;
     for (size_t i = 0; i < descendants.size(); ++i) {
@@ -211,7 +214,8 @@ int Blueprint::FindNamed(int start, std::string_view name, const Data& origin, c
     }
     if (std::ranges::any_of(matches, preferred)) std::erase_if(matches, std::not_fn(preferred));
     if (matches.size() == 1) return matches.front();
-    if (!matches.empty()) origin.Fail(fmt::format("the name \"{}\" is ambiguous: {} objects bear it", name, matches.size()));
+    if (!matches.empty())
+        origin.Fail(fmt::format("the name \"{}\" is ambiguous: {} objects bear it", name, matches.size()));
 
     std::vector<std::string_view> valid;
     for (const int index : descendants) valid.push_back(objects[index].name);

@@ -2,15 +2,54 @@
 
 #include <algorithm>
 
-Data Unfolder::UnfoldFile(const Data& file, const std::vector<Data::Entry>& arguments) {
+#include "engine/assets/resources.h"
+
+namespace {
+
+constexpr int kLongestChainOfPieces = 16;
+
+const Data* FindArgument(const Arguments& arguments, const Data& name) {
+    const auto given =
+        std::ranges::find_if(arguments, [&](const Data::Entry& entry) { return entry.key.Text() == name.Text(); });
+    return given == arguments.end() ? nullptr : &given->value;
+}
+
+}  // namespace
+
+Arguments Undeclared(Arguments arguments, const Data& file) {
+    const Data declared = file["params"];
+    std::erase_if(arguments, [&](const Data::Entry& argument) { return declared.Has(argument.key.Text()); });
+    return arguments;
+}
+
+Data Unfolder::UnfoldFile(const Data& file, const Arguments& arguments) {
+    Variables variables = file.IsMap() && file.HasDirectives() ? Parameters(file, arguments, 0) : Variables();
+    return (file.IsMap() ? UnfoldMap(file, variables, {"params"}) : Unfold(file, variables)).value_or(Data());
+}
+
+Variables Unfolder::Parameters(const Data& file, const Arguments& arguments, int depth) {
     Variables variables;
-    if (!file.IsMap()) return Unfold(file, variables).value_or(Data());
-    for (const auto& [name, fallback] : file["params"].Entries()) {
-        const auto given = std::ranges::find(arguments, name.Text(), [](const Data::Entry& entry) { return entry.key.Text(); });
-        const Data value = given != arguments.end() ? given->value : Unfold(fallback, variables).value_or(Data());
-        variables.emplace_back(name.Text(), value);
+    const Data base = file["use"];
+    if (base.IsScalar() && !base.HasDirectives() && depth < kLongestChainOfPieces) {
+        Arguments handedOn = Undeclared(arguments, file);
+        std::ranges::copy_if(file.Entries(), std::back_inserter(handedOn),
+                             [](const Data::Entry& entry) { return !entry.value.HasDirectives(); });
+        variables = Parameters(Resources::ReadData(Resources::FindPiece(base), base), handedOn, depth + 1);
     }
-    return UnfoldMap(file, variables, {"params"}).value_or(Data());
+    const size_t inheritedCount = variables.size();
+    for (const auto& [name, fallback] : file["params"].Entries()) {
+        const Data* given = FindArgument(arguments, name);
+        variables.emplace_back(name.Text(), given ? *given : Unfold(fallback, variables).value_or(Data()));
+    }
+    // What the file works out for its base may depend on its own parameters, so it comes last.
+    for (const auto& [name, value] : file.Entries()) {
+        if (!value.HasDirectives() || FindArgument(arguments, name)) continue;
+        for (size_t i = 0; i < inheritedCount; ++i) {
+            if (variables[i].first == name.Text())
+                variables[i].second = Unfold(value, variables).value_or(variables[i].second);
+        }
+    }
+    return variables;
 }
 
 std::optional<Data> Unfolder::Unfold(const Data& value, Variables& variables) {
@@ -22,7 +61,8 @@ std::optional<Data> Unfolder::Unfold(const Data& value, Variables& variables) {
     return result.IsNull() ? std::nullopt : std::optional(result);
 }
 
-std::optional<Data> Unfolder::UnfoldMap(const Data& map, Variables& variables, std::initializer_list<std::string_view> skipped) {
+std::optional<Data> Unfolder::UnfoldMap(const Data& map, Variables& variables,
+                                        std::initializer_list<std::string_view> skipped) {
     Spend(map);
     if (map.Has("if") && !IsTruthy(Unfold(map["if"], variables).value_or(Data()))) return std::nullopt;
     std::vector<Data::Entry> entries;
