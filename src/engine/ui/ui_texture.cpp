@@ -1,0 +1,3 @@
+#include "engine/ui/ui_texture.h"
+
+REGISTER_COMPONENT(UITexture)
