@@ -36,6 +36,8 @@ public:
     /// Rays from the camera pass through it.
     bool ShotsPass() const { return _shotsPass; }
     void SetShotsPass(bool pass) { _shotsPass = pass; }
+    /// Nothing but rays from the camera meets it: it makes a small thing easy to hit.
+    bool IsTapOnly() const { return _tapOnly; }
 
     /// The nearest body on its object or above.
     Ref<RigidBody> Body() const;
@@ -60,7 +62,7 @@ private:
     /// Its shape on an object of that scale.
     virtual FittedShape Fit(Vec3 scale) const = 0;
     /// False for one that only rays meet.
-    virtual bool MakesContacts() const { return true; }
+    virtual bool MakesContacts() const { return !_tapOnly; }
     ColliderRecord& Record() const;
 
     Vec3 _centre{};
@@ -68,7 +70,8 @@ private:
     float _friction = kUsualFriction;
     float _bounce = 0;
     bool _shotsPass = false;
-    FIELDS(_centre, _trigger, _friction, _bounce, _shotsPass)
+    bool _tapOnly = false;
+    FIELDS(_centre, _trigger, _friction, _bounce, _shotsPass, _tapOnly)
     CALLS(SetTrigger)
 
     mutable std::shared_ptr<ColliderRecord> _record;

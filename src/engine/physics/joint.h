@@ -20,6 +20,7 @@ protected:
     void Disabled() override;
     /// To be called when a setting changes.
     void Rebuild();
+    JointRecord& Record();
 
 private:
     friend struct JointRecord;
@@ -34,7 +35,7 @@ private:
     bool _collide = false;
     FIELDS(_connected, _anchor, _collide)
 
-    JointRecord* _record = nullptr;
+    std::shared_ptr<JointRecord> _record;
 };
 
 class FixedJoint final : public Joint {

@@ -16,7 +16,7 @@ public:
     static std::optional<RayHit> Raycast(const Ray& ray, float length = kEndlessRay, LayerMask layers = kRayLayers);
     /// Nearest first.
     static std::vector<RayHit> RaycastAll(const Ray& ray, float length = kEndlessRay, LayerMask layers = kRayLayers);
-    /// For rays from the camera: these also pass through colliders flagged `shotsPass`.
+    /// For rays from the camera: these also pass through colliders flagged `shotsPass`, and meet `tapOnly` ones.
     static std::optional<RayHit> CastShot(const Ray& ray, float length = kEndlessRay, LayerMask layers = kRayLayers);
     static std::vector<RayHit> CastShotAll(const Ray& ray, float length = kEndlessRay, LayerMask layers = kRayLayers);
 

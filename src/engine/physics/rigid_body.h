@@ -85,6 +85,11 @@ private:
     void Enabled() override;
     void Disabled() override;
     Pushes& PendingPushes();
+    template <class T>
+    void Change(T& field, const T& value) {
+        field = value;
+        _changed = true;
+    }
 
     bool _kinematic = false;
     bool _gravity = true;
