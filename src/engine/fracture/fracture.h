@@ -35,10 +35,12 @@ public:
 /// Optional, on an object that may be broken: says how.
 class Breakable final : public Component {
 public:
+    static constexpr float kUsualSpeed = 4.5f;
+
     /// The source is hidden and not destroyed.
     bool keep = false;
     /// How fast the pieces fly apart.
-    float speed = 4.5f;
+    float speed = kUsualSpeed;
     /// In place of the setting's count.
     std::optional<int> fragments;
     FIELDS(keep, speed, fragments)

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <span>
-
 #include "engine/base/random.h"
-#include "engine/scene/component.h"
 #include "engine/tween/curve.h"
+#include "engine/visual/visual.h"
 
 /// A number drawn anew for each particle. In data: one number or `[min, max]`.
 struct FloatRange {
@@ -20,26 +18,15 @@ void ReadField(const Data& data, FloatRange& range, const Names&);
 /// The solid that a particle is drawn as: one unit wide, centred on its origin.
 enum class ParticleShape { Ball, Cube };
 
-/// One live particle as it is drawn, in the world.
-struct DrawnParticle {
-    Vec3 position;
-    Quat rotation;
-    Vec3 size;
-    Color color;
-};
-
 /// Emits and moves particles. Its object's components hear `ParticlesStopped` when the last particle is gone, and
 /// `ParticleHit` with what was hit; the components of that hear `ParticleHit` with the emitter's object.
 /// Lengths and speeds grow with the object's scale. Hiding the object clears the particles, with no notice.
-class ParticleSystem final : public Component {
+class ParticleSystem final : public Visual {
 public:
     enum class Ending { Stay, Hide, Destroy };
 
     /// Raised once in each frame in which particles enter the template's `zone`.
     Event<> ZoneEntered;
-
-    /// Every enabled system on an active object, in the order in which they were shown.
-    static std::vector<Ref<ParticleSystem>> All();
 
     // These three also reach the systems of active descendants.
     void Play();
@@ -61,13 +48,9 @@ public:
     void SetGravity(float share) { _gravity = share; }
     void SetHitRadiusScale(float scale) { _hitRadiusScale = scale; }
 
-    ParticleShape Shape() const { return _shape; }
-    /// From 0 to 1: how much the particles shine by themselves, whatever the light.
-    float Glow() const { return _glow; }
-    /// Good until the next call.
-    std::span<const DrawnParticle> Drawn() const;
     int Count() const { return static_cast<int>(_particles.size()); }
 
+    void Draw(DrawList& list) const override;
     void Created() override;
     void Enabled() override;
     void Disabled() override;
@@ -95,17 +78,20 @@ private:
         bool enteredZone = false;
     };
 
+    std::vector<Ref<ParticleSystem>> Family() const;
     void PlayAlone();
     void Update();
     Encounters Simulate(float seconds);
     void EmitDue(float seconds);
-    void Spawn(float age);
-    Particle& AddParticle(Vec3 position, Vec3 velocity, float lifetime);
+    void Spawn(int count);
+    void AddParticle(Vec3 position, Vec3 velocity, float lifetime);
     void Fly(Particle& particle, float seconds, Encounters& encounters) const;
+    bool Collide(Particle& particle, Vec3 way, Encounters& encounters) const;
+    bool CrossesZone(Vec3 from, Vec3 to) const;
     void Report(const Encounters& encounters);
     void EndIfSpent();
-    float Draw(FloatRange range) { return _random.Range(range.min, range.max); }
-    Vec3 DrawDirection();
+    float Pick(FloatRange range) { return _random.Range(range.min, range.max); }
+    Vec3 PickDirection();
     float Scale() const;
     Color ColorAt(float share) const;
 
@@ -152,6 +138,7 @@ private:
     std::vector<Color> _colors;
     /// Each particle multiplies its colour by one of these.
     std::vector<Color> _tints;
+    /// From 0 to 1: how much the particles shine by themselves, whatever the light.
     float _glow = 0;
     FIELDS(_shape, _size, _proportions, _growth, _stretch, _spin, _colors, _tints, _glow)
 
@@ -169,7 +156,6 @@ private:
 
     RandomStream _random;
     std::vector<Particle> _particles;
-    mutable std::vector<DrawnParticle> _drawn;
     bool _playing = false;
     bool _emitting = false;
     bool _burstDue = false;

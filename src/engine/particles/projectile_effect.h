@@ -14,6 +14,8 @@ private:
     Template _impact;
     /// Where the tracer starts, as the camera sees it.
     Vec3 _muzzle{0.5f, -2, 5};
-    FIELDS(_tracer, _impact, _muzzle)
+    /// The layers that a shot goes through.
+    LayerMask _passes;
+    FIELDS(_tracer, _impact, _muzzle, _passes)
     CALLS(Fire)
 };
