@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "engine/scene/ref.h"
 #include "interface/skins/skin.h"
 
