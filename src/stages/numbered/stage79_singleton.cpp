@@ -1,0 +1,3 @@
+#include "stages/numbered/stage79_singleton.h"
+
+REGISTER_COMPONENT(Stage79Singleton)

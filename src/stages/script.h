@@ -1,0 +1,127 @@
+#pragma once
+
+// The one include of a stage script: the engine, the common building blocks, and what many scripts do.
+// More helpers come with these headers:
+//   blocks/actions.h                        Win, Lose, WinAfter, LoseAfter, PlaySound, BurstOrExplode, ShotHit
+//   blocks/hazards/blast.h                  SpawnBlast, SpawnDeadlyBlast, SpawnHarmlessBlast, PlayBlastSound
+//   blocks/hazards/blood.h                  SpillBloodAtHip, SpillBloodBesideHip, SpillBlood, DrawBlood
+//   blocks/hazards/hurt_object_controller.h IsHurtObject, IsBloodyHurtObject, IsArmed
+//   blocks/characters/character.h           HipOf, BodiesOf, SetKinematic, SwitchOffControls
+// Wherever a helper takes a scene object, a reference to any component of that object will do.
+
+#include "blocks/actions.h"
+#include "blocks/characters/ally.h"
+#include "blocks/characters/ally_human.h"
+#include "blocks/characters/dog_text.h"
+#include "blocks/characters/enermy.h"
+#include "blocks/hazards/blast.h"
+#include "blocks/hazards/blood.h"
+#include "blocks/hazards/hurt_object.h"
+#include "blocks/hazards/hurt_object_controller.h"
+#include "blocks/movement/custom_follow.h"
+#include "blocks/movement/object_movement.h"
+#include "blocks/movement/path_follow.h"
+#include "blocks/ropes/cutable_rope.h"
+#include "blocks/sensors/custom_collision_handle.h"
+#include "blocks/sensors/trigger_with_player.h"
+#include "blocks/switches/switch_object.h"
+#include "blocks/switches/touchable_object.h"
+#include "core/extension_component.h"
+#include "core/extension_transform.h"
+#include "core/game_manager.h"
+#include "core/singleton.h"
+#include "core/tap_to_start.h"
+#include "engine/base/random.h"
+#include "engine/fracture/fracture.h"
+#include "engine/particles/particle_system.h"
+#include "engine/tween/preset_tween.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_component.h"
+#include "engine/visual/camera.h"
+#include "interface/hints/hint_indicator.h"
+
+// `Invoke(this, seconds, action)` counts physics steps; `After(seconds, action)` counts game time.
+using ExtensionComponent::Invoke;
+// The one-axis setters: `SetLocalAngleY(object, 90)`.
+using namespace ExtensionTransform;
+
+/// Gives the stage another number of shots.
+void SetShots(int count);
+/// The main camera's object, for shaking or moving it.
+Ref<SceneObject> CameraObject();
+
+// Objects
+
+/// Skips those that are gone.
+template <class T>
+void SetAllActive(const std::vector<Ref<T>>& objects, bool active) {
+    for (const Ref<SceneObject> object : objects) {
+        if (object) object->SetActive(active);
+    }
+}
+/// The place in a list of the entry on that object, or -1: which of several switches was shot.
+template <class T>
+int IndexOf(const std::vector<Ref<T>>& list, Ref<SceneObject> object) {
+    const auto found = std::ranges::find_if(list, [&](Ref<SceneObject> entry) { return entry && entry == object; });
+    return found == list.end() ? -1 : static_cast<int>(found - list.begin());
+}
+/// Subscribes one handler to every switch of a list, until the script is disabled.
+template <class Script, class Switch, class Handler>
+void ListenToSwitches(Script* script, const std::vector<Ref<Switch>>& switches, Handler handler) {
+    for (const Ref<Switch> each : switches) {
+        if (each) script->ListenWhileEnabled(each->SwitchEvent, handler);
+    }
+}
+/// Switches every collider on the object itself, its tap area included. An absent object is skipped.
+void SetCollidersEnabled(Ref<SceneObject> object, bool enabled);
+/// Whether a collider's world bounds, on or off, hold an object's position plus `offset`.
+bool IsInside(Ref<Collider> box, Ref<SceneObject> object, Vec3 offset = {});
+float DistanceBetween(Ref<SceneObject> a, Ref<SceneObject> b);
+
+// Tween components: each takes the first on the object or its descendants.
+
+Ref<TweenComponent> TweenOn(Ref<SceneObject> object);
+void PlayTweenOn(Ref<SceneObject> object);
+/// Does nothing if there is none.
+void FreezeTweenOn(Ref<SceneObject> object);
+
+// Bodies
+
+/// Lets the object's body fall: no longer kinematic, with gravity. One that is gone is skipped.
+void Drop(Ref<SceneObject> object);
+/// Stops the object's body, and then pushes it for one step.
+void Launch(Ref<SceneObject> object, Vec3 force);
+/// An explosion's force on every body of a character. It moves only those that are dynamic by the end of the frame.
+void BlowAway(Ref<SceneObject> character, float strength, Vec3 centre, float radius, float upward = 0);
+
+// Charges: each hides the charge and leaves a blast at its position plus `offset`. Neither makes a sound.
+
+/// With `SpawnBlast`.
+Ref<SceneObject> BlowUp(Ref<SceneObject> charge, Vec3 offset = {});
+/// With `SpawnHarmlessBlast`.
+Ref<SceneObject> BlowUpHarmlessly(Ref<SceneObject> charge, Vec3 offset = {});
+
+// Characters
+
+/// The animator on the object itself.
+Ref<Animator> AnimatorOf(Ref<SceneObject> character);
+/// "Action" and "ChangeAction". The template says which clip the number stands for.
+void StrikePose(Ref<SceneObject> character, int pose);
+/// Sends the object's `ObjectMovement` along the children of `path`; its `MoveDone` tells of the arrival.
+void SendAlong(Ref<SceneObject> mover, Ref<SceneObject> path, float speed);
+/// After `lead` seconds the mark over a startled character pops up, stays a moment and shrinks away.
+/// The sequence has the script as its key; add what he does next with `Call`.
+TweenSequence PopAlertMark(Ref<Component> script, Ref<SceneObject> mark, float lead);
+
+// Ropes. A load or a rope that is gone is skipped.
+
+/// The load stays tied, but no rope pulls or holds it any more.
+void IgnoreRopes(Ref<SceneObject> load);
+/// Destroys the load's `RopeLink` and `RopeCollider`, so that it leaves its ropes for good.
+void DetachFromRopes(Ref<SceneObject> load);
+/// Lets a hanging load fall: it ignores its ropes, and keeps only the given `Freeze` flags.
+void DropLoad(Ref<SceneObject> load, int frozen = Freeze::None);
+/// Tears a rope where the last shot hit, and returns the element.
+std::optional<int> CutAtShot(Ref<RopeLine> rope);
+/// Plays the balloon's burst, which is its animator, and lets go of the rope's attachment to it.
+void PopBalloon(Ref<SceneObject> balloon, Ref<RopeLine> rope = {}, int attachment = 0);
