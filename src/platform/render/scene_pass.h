@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/render/card_pass.h"
+#include "platform/render/render_target.h"
+#include "platform/render/shadow_map.h"
+
+struct Blur;
+
+/// Draws the world as one camera sees it: shadows, solids, sky, what is see-through, then sprites and labels.
+class ScenePass {
+public:
+    ScenePass();
+
+    // Both return their number of draw calls.
+    int Draw(const SceneView& view, const RenderTarget& target);
+    int ApplyBlur(const Blur& blur, const RenderTarget& picture);
+
+private:
+    const GlProgram& UseMeshProgram(const SceneView& view);
+    const MultisampleTarget& CanvasOf(glm::ivec2 size);
+    void DrawSky(const Atmosphere& air) const;
+    void CoverScreen() const;
+
+    GlProgram _meshProgram;
+    /// Few stages have lamps, and the rest should not pay for them.
+    std::optional<GlProgram> _lampProgram;
+    GlProgram _skyProgram;
+    std::optional<GlProgram> _blurProgram;
+    GlVertexArray _noVertices;
+
+    MeshBatches _batches;
+    ShadowMap _shadows;
+    CardPass _cards;
+    std::vector<MultisampleTarget> _canvases;
+};

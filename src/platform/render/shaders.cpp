@@ -1,0 +1,155 @@
+#include "platform/render/shaders.h"
+
+const char* const Shaders::meshVertex = R"(
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 color;
+layout(location = 3) in vec2 finish;     // glow, gloss
+layout(location = 4) in mat3x4 placing;  // the rows of the instance's matrix
+layout(location = 7) in vec4 tint;
+uniform mat4 viewProjection;
+out vec3 worldPosition;
+out vec3 worldNormal;
+out vec4 albedo;
+out vec2 glowAndGloss;
+
+void main() {
+    worldPosition = position * placing;
+    vec3 a = placing[0].xyz, b = placing[1].xyz, c = placing[2].xyz;
+    vec3 turned = normal * mat3(cross(b, c), cross(c, a), cross(a, b));
+    worldNormal = turned * inversesqrt(max(dot(turned, turned), 1e-30));
+    albedo = vec4(pow(color.rgb * tint.rgb, vec3(2.2)), color.a);
+    glowAndGloss = vec2(max(finish.x, tint.a), finish.y);
+    gl_Position = viewProjection * vec4(worldPosition, 1.0);
+}
+)";
+
+const char* const Shaders::meshFragment = R"(
+in vec3 worldPosition;
+in vec3 worldNormal;
+in vec4 albedo;
+in vec2 glowAndGloss;
+uniform vec3 toEye;
+uniform vec3 toSun;
+uniform vec3 sunLight;
+uniform vec3 skyLight;
+uniform vec3 groundLight;
+uniform vec3 hazeColor;
+uniform vec3 haze;  // z at which it begins, 1 / depth, greatest share
+uniform mat4 toShadowMap;
+uniform vec2 shadowTexel;  // in the map, in the world
+uniform highp sampler2DShadow shadowMap;
+#ifdef LAMPS
+uniform int lampCount;
+uniform vec4 lampPlace[LAMPS];  // position, 1 / range
+uniform vec3 lampLight[LAMPS];
+#endif
+out vec4 pixel;
+
+float Sunlit(vec3 normal) {
+    vec3 p = (toShadowMap * vec4(worldPosition + normal * shadowTexel.y * 2.0, 1.0)).xyz;
+    p.z = min(p.z, 1.0);
+    vec3 a = vec3(0.95, 0.4, 0.0) * shadowTexel.x, b = vec3(-a.y, a.x, 0.0);
+    float lit = texture(shadowMap, p + a) + texture(shadowMap, p - a) + texture(shadowMap, p + b) + texture(shadowMap, p - b);
+    vec2 offCentre = abs(p.xy - 0.5);
+    return mix(lit * 0.25, 1.0, clamp((max(offCentre.x, offCentre.y) - 0.46) * 25.0, 0.0, 1.0));
+}
+
+void main() {
+    vec3 normal = worldNormal * inversesqrt(max(dot(worldNormal, worldNormal), 1e-8));
+    vec3 sun = sunLight * Sunlit(normal);
+    float facingEye = max(dot(normal, toEye), 0.0);
+    // A little light from the camera's side keeps shapes readable in the shade.
+    vec3 light = mix(groundLight, skyLight, normal.y * 0.5 + 0.5) * (0.86 + 0.24 * facingEye);
+    light += sun * max(dot(normal, toSun), 0.0);
+#ifdef LAMPS
+    for (int i = 0; i < lampCount; ++i) {
+        vec3 toLamp = (lampPlace[i].xyz - worldPosition) * lampPlace[i].w;
+        float away = length(toLamp) + 1e-5;
+        float falloff = max(1.0 - away, 0.0);
+        light += lampLight[i] * falloff * falloff * max(dot(normal, toLamp) / away * 0.7 + 0.3, 0.0);
+    }
+#endif
+    float aligned = max(dot(normal, normalize(toSun + toEye)), 0.0);
+    float highlight = aligned / (60.0 - 59.0 * aligned);
+    vec3 lit = albedo.rgb * mix(light, max(light, vec3(1.15)), glowAndGloss.x) + sun * highlight * glowAndGloss.y * 0.8;
+
+    float behind = max(worldPosition.z - haze.x, 0.0) * haze.y;
+    lit = mix(lit, hazeColor, haze.z * behind / (1.0 + behind) * (1.0 - 0.6 * glowAndGloss.x));
+    // Bright colours roll off rather than clip, so that white things keep their shape.
+    vec3 over = max(lit - 0.8, 0.0);
+    lit += over / (1.0 + over * 3.5) - over;
+    pixel = vec4(pow(min(lit, 1.0), vec3(1.0 / 2.2)) * albedo.a, albedo.a);
+}
+)";
+
+const char* const Shaders::shadowVertex = R"(
+layout(location = 0) in vec4 position;
+layout(location = 4) in mat3x4 placing;
+uniform mat4 viewProjection;
+
+void main() {
+    gl_Position = viewProjection * vec4(position * placing, 1.0);
+}
+)";
+
+const char* const Shaders::shadowFragment = "void main() {}";
+
+const char* const Shaders::screenVertex = R"(
+out vec2 uv;
+
+void main() {
+    uv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(uv * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+const char* const Shaders::skyFragment = R"(
+in vec2 uv;
+uniform vec3 top;
+uniform vec3 horizon;
+out vec4 pixel;
+
+void main() {
+    float height = clamp((uv.y - 0.42) / 0.58, 0.0, 1.0);
+    pixel = vec4(mix(horizon, top, height * (1.5 - 0.5 * height)), 1.0);
+}
+)";
+
+const char* const Shaders::blurFragment = R"(
+in vec2 uv;
+uniform sampler2D source;
+uniform vec2 reach;
+out vec4 pixel;
+
+void main() {
+    vec2 across = vec2(reach.x, -reach.y);
+    pixel = (texture(source, uv + reach) + texture(source, uv - reach) + texture(source, uv + across) + texture(source, uv - across)) * 0.25;
+}
+)";
+
+const char* const Shaders::spriteVertex = R"(
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec2 texturePoint;
+layout(location = 2) in vec4 color;
+uniform mat4 viewProjection;
+out vec2 uv;
+out vec4 tint;
+
+void main() {
+    uv = texturePoint;
+    tint = vec4(color.rgb * color.a, color.a);
+    gl_Position = viewProjection * position;
+}
+)";
+
+const char* const Shaders::spriteFragment = R"(
+in vec2 uv;
+in vec4 tint;
+uniform sampler2D picture;
+out vec4 pixel;
+
+void main() {
+    pixel = texture(picture, uv, -0.5) * tint;
+}
+)";

@@ -1,0 +1,18 @@
+#pragma once
+
+/// The renderer's GLSL. Colours arrive and leave in sRGB; light is added up in linear colour.
+struct Shaders {
+    static const char* const meshVertex;
+    static const char* const meshFragment;
+    static const char* const shadowVertex;
+    static const char* const shadowFragment;
+    /// One triangle that covers the screen at the far plane, and needs no buffer.
+    static const char* const screenVertex;
+    static const char* const skyFragment;
+    static const char* const blurFragment;
+    static const char* const spriteVertex;
+    static const char* const spriteFragment;
+
+    /// `meshFragment` takes lamps when LAMPS is defined as this.
+    static constexpr int kMaxLamps = 6;
+};
