@@ -1,7 +1,5 @@
 #include "platform/render/interface_atlas.h"
 
-#include <GLES3/gl3.h>
-
 #include <algorithm>
 
 #include "platform/text/bitmap.h"
@@ -22,19 +20,6 @@ Bitmap WithBorder(const Bitmap& picture) {
 
 }  // namespace
 
-InterfaceAtlas::InterfaceAtlas() {
-    glGenTextures(1, &_texture);
-    glBindTexture(GL_TEXTURE_2D, _texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kSide, kSide);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-}
-
-InterfaceAtlas::~InterfaceAtlas() {
-    glDeleteTextures(1, &_texture);
-}
-
 std::optional<InterfaceAtlas::Region> InterfaceAtlas::Find(const std::string& key) const {
     const auto found = _regions.find(key);
     return found == _regions.end() ? std::nullopt : std::optional(found->second);
@@ -49,7 +34,7 @@ std::optional<InterfaceAtlas::Region> InterfaceAtlas::Add(const std::string& key
     }
     if (_cursor.y + bordered.height > kSide) return std::nullopt;
 
-    glBindTexture(GL_TEXTURE_2D, _texture);
+    _texture.Bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, _cursor.x, _cursor.y, bordered.width, bordered.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     bordered.pixels.data());
     const glm::vec2 size(picture.width, picture.height);

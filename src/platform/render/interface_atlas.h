@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/render/gl.h"
+
 struct Bitmap;
 
 /// One texture that holds every sprite and text on screen, packed on shelves, so that they share a draw call.
@@ -17,12 +19,9 @@ public:
         glm::vec2 bottomRight{0};
     };
 
-    InterfaceAtlas();
-    ~InterfaceAtlas();
-    InterfaceAtlas(const InterfaceAtlas&) = delete;
-    InterfaceAtlas& operator=(const InterfaceAtlas&) = delete;
+    static constexpr int kSide = 2048;
 
-    unsigned Texture() const { return _texture; }
+    unsigned Texture() const { return _texture.Id(); }
     std::optional<Region> Find(const std::string& key) const;
 
     /// Nothing when there is no room left. Binds the texture.
@@ -31,10 +30,8 @@ public:
     /// Forgets every picture; whatever still refers to one must have been drawn by now.
     void Clear();
 
-    static constexpr int kSide = 2048;
-
 private:
-    unsigned _texture = 0;
+    GlTexture _texture{kSide, kSide};
     std::map<std::string, Region> _regions;
     glm::ivec2 _cursor{0};
     int _shelfHeight = 0;

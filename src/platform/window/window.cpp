@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/device/input.h"
 #include "engine/time/time.h"
@@ -74,7 +75,8 @@ void Window::Handle(const SDL_Event& event, const Application& application) {
             }
             break;
         case SDL_MOUSEBUTTONUP:
-            if (leftButton && std::exchange(_pressed, false)) Input::QueueRelease(ToScreen(event.button.x, event.button.y));
+            if (leftButton && std::exchange(_pressed, false))
+                Input::QueueRelease(ToScreen(event.button.x, event.button.y));
             break;
         case SDL_MOUSEMOTION: Input::QueueMove(ToScreen(event.motion.x, event.motion.y)); break;
         case SDL_WINDOWEVENT: {
