@@ -2,7 +2,7 @@
 
 #include "core/common_define.h"
 #include "core/game_state.h"
-#include "engine/assets/template.h"
+#include "engine/assets/addresses.h"
 #include "framework/singleton_component.h"
 
 class Camera;
@@ -57,10 +57,11 @@ public:
 
 private:
     void LoadStage();
-    void FinishWithoutStage(const std::string& address);
-    void PlaceLoadedStage(const Template& stage);
+    void PlaceWhenLoaded(const TemplateLoad& load);
+    void PlaceStage(const Template& stage);
     Routine LoadStageDone();
-    Routine ShowResult(EGameState outcome);
+    void EndStage(bool isWon);
+    Routine ShowResult(bool isWon);
     Routine Unload();
 
     /// For developers: the stage is part of the scene, and none is loaded.

@@ -2,6 +2,8 @@
 
 #include "engine/scene/scene_object.h"
 
+struct Material;
+
 /// Helpers on scene objects. The walks include the object itself and hidden children, and skip an absent object.
 namespace SceneObjectExtension {
 
@@ -9,5 +11,7 @@ namespace SceneObjectExtension {
 Ref<SceneObject> CreateChild(Ref<SceneObject> parent, std::string childName);
 void SetLayerInChildren(Ref<SceneObject> object, int layerNo);
 void SetTagInChildren(Ref<SceneObject> object, const std::string& tagName);
+/// Every renderer gets a copy of its own.
+void SetMaterialInChildren(Ref<SceneObject> object, const Material& material);
 
 }  // namespace SceneObjectExtension

@@ -1,0 +1,43 @@
+#include "engine/scene/component.h"
+#include "framework/settings/cache_data.h"
+#include "framework/settings/project_setting.h"
+#include "framework/utility/enum_utility.h"
+
+namespace {
+
+template <class Flag>
+Flag Combined(const std::vector<Flag>& flags) {
+    int bits = 0;
+    for (const Flag flag : flags) bits |= static_cast<int>(flag);
+    return static_cast<Flag>(bits);
+}
+
+/// Switches an element of the result screen on or off by the outcome and by the shape of the game.
+class ResultUISwitcher final : public Component {
+    enum class ResultType { GameOver = 1, AllClear = 2, Clear = 4 };
+
+    std::vector<ResultType> _targetResultType;
+    std::vector<GameType> _targetGameType;
+    FIELDS(_targetResultType, _targetGameType)
+
+    void FirstActive() override { UpdateState(); }
+
+    static ResultType Outcome() {
+        const ProjectSetting& project = ProjectSetting::Entity();
+        if (!CacheData::Entity().IsClear) return ResultType::GameOver;
+        const bool isLast = CacheData::Entity().StageNo >= project.StageNum || project.GameType() == GameType::Mini;
+        return isLast ? ResultType::AllClear : ResultType::Clear;
+    }
+
+    void UpdateState() {
+        const bool isOn = EnumExtensions::HasFlag(Combined(_targetResultType), Outcome()) &&
+                          EnumExtensions::HasFlag(Combined(_targetGameType), ProjectSetting::Entity().GameType());
+        for (const Ref<Component> component : Object()->GetAllInChildren<Component>()) {
+            if (component.Id() != Id()) component->SetEnabled(isOn);
+        }
+    }
+};
+
+REGISTER_COMPONENT(ResultUISwitcher)
+
+}  // namespace
