@@ -43,7 +43,9 @@ Vec3 ShotPoint() {
 
 std::optional<RayHit> ShotHit(LayerMask layers) {
     const Ray ray = Camera::Main()->RayThrough(Vec2(GameManager::Instance()->TouchPosition));
-    return Physics::Raycast(ray, kEndlessRay, layers);
+    // A tap area counts, and failing that so does what shots pass through, such as a plain rope.
+    const std::optional<RayHit> tapped = Physics::CastShot(ray, kEndlessRay, layers);
+    return tapped ? tapped : Physics::Raycast(ray, kEndlessRay, layers);
 }
 
 Vec3 ScreenPointOnPlane(Vec2 point, float z) {
