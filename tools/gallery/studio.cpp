@@ -13,6 +13,7 @@ constexpr float kFieldOfView = 24;
 /// How much of the picture a subject fills.
 constexpr float kFill = 0.82f;
 constexpr float kClipSeconds = 0.45f;
+constexpr float kCharacterYaw = 190;
 
 Ref<SceneObject> PlaceText(const std::string& yaml, const std::string& file = "gallery") {
     return Template::From(Data::Parse(yaml, file), "Subject").Place();
@@ -53,7 +54,8 @@ Ref<SceneObject> Studio::Place(const Subject& subject) {
     try {
         PlaceText("{name: Main Camera, Camera: {}}");
         if (subject.frameWidth) {
-            PlaceText(fmt::format("{{frame: {{centre: [0, {}], width: {}}}}}", *subject.frameWidth * 0.4f, *subject.frameWidth));
+            PlaceText(fmt::format("{{frame: {{centre: [0, {}], width: {}}}}}", *subject.frameWidth * 0.4f,
+                                  *subject.frameWidth));
         }
         return PlaceText(subject.yaml, subject.file);
     } catch (const DataError& error) {
@@ -82,15 +84,15 @@ Bitmap Studio::Photograph(const Subject& subject) {
         const Ref<Animator> animator = root->GetInChildren<Animator>();
         if (animator && !subject.clip.empty()) animator->Play(subject.clip);
         const bool framesItself = subject.frameWidth || root->GetInChildren<StageFrame>();
+        // A character's forward is +z, away from the camera.
+        if (root->Get<Animator>() && root->Angles() == Vec3(0)) root->SetAngles({0, kCharacterYaw, 0});
         engine.RunFrame();
-        Bounds bounds = DrawnBounds();
-        const float floor = std::min(bounds.min.y, 0.0f);
         Ref<SceneObject> ground;
-        if (!Environment::Current()) ground = AddFloor(floor);
+        if (!Environment::Current()) ground = AddFloor(std::min(DrawnBounds().min.y, 0.0f));
         for (int frame = 1; frame < subject.seconds * Time::kFramesPerSecond; ++frame) engine.RunFrame();
         if (!framesItself) {
             Hide(ground);
-            bounds = DrawnBounds();
+            const Bounds bounds = DrawnBounds();
             if (ground) Show(ground);
             AimAt(bounds);
         }

@@ -28,7 +28,8 @@ void SetLamps(const GlProgram& program, const std::vector<SceneView::Lamp>& lamp
 }  // namespace
 
 ScenePass::ScenePass()
-    : _meshProgram(Shaders::meshVertex, Shaders::meshFragment), _skyProgram(Shaders::screenVertex, Shaders::skyFragment) {}
+    : _meshProgram(Shaders::meshVertex, Shaders::meshFragment),
+      _skyProgram(Shaders::screenVertex, Shaders::skyFragment) {}
 
 int ScenePass::Draw(const SceneView& view, const RenderTarget& target) {
     _batches.Prepare(view.list);
@@ -75,7 +76,8 @@ const MultisampleTarget& ScenePass::CanvasOf(glm::ivec2 size) {
 
 const GlProgram& ScenePass::UseMeshProgram(const SceneView& view) {
     if (!view.lamps.empty() && !_lampProgram) {
-        _lampProgram.emplace(Shaders::meshVertex, fmt::format("#define LAMPS {}\n{}", Shaders::kMaxLamps, Shaders::meshFragment));
+        _lampProgram.emplace(Shaders::meshVertex,
+                             fmt::format("#define LAMPS {}\n{}", Shaders::kMaxLamps, Shaders::meshFragment));
     }
     const GlProgram& program = view.lamps.empty() ? _meshProgram : *_lampProgram;
     program.Use();
@@ -85,7 +87,7 @@ const GlProgram& ScenePass::UseMeshProgram(const SceneView& view) {
     Set(program, "sunLight", view.sunLight);
     Set(program, "skyLight", Linear(view.air.skyLight));
     Set(program, "groundLight", Linear(view.air.groundLight));
-    Set(program, "hazeColor", Linear(view.air.horizon));
+    Set(program, "hazeColor", Rgb(view.air.horizon));
     Set(program, "haze", {view.air.hazeStart, 1 / std::max(view.air.hazeDepth, 0.01f), view.air.haze});
     if (!view.lamps.empty()) SetLamps(program, view.lamps);
     _shadows.Feed(program);

@@ -15,6 +15,8 @@ constexpr float kSunStrength = 0.78f;
 constexpr float kLampStrength = 2.2f;
 /// The far plane drops whole things and never slices the backdrop, so depth reaches at least this far.
 constexpr float kLeastDepthRange = 1000;
+/// Keeps shadows soft in a close-up.
+constexpr float kLeastShadowRadius = 14;
 
 const Vec3 kDefaultSunAngles{46, 32, 0};
 const Color kDefaultSunColor{1, 0.955f, 0.87f};
@@ -79,7 +81,7 @@ void FitShadows(SceneView& view, const Camera& camera) {
     const float focus = toPlane > 1 && toPlane < 200 ? toPlane : glm::clamp(glm::length(eye.position), 10.0f, 60.0f);
     view.shadowCentre = eye.position + forward * focus;
     // Whole numbers keep the shadows still while the camera shakes.
-    view.shadowRadius = std::ceil(glm::length(camera.HalfView(focus, view.size)) * 1.45f);
+    view.shadowRadius = std::max(std::ceil(glm::length(camera.HalfView(focus, view.size)) * 1.45f), kLeastShadowRadius);
 }
 
 void DropUnseen(DrawList& list, const Camera& camera) {

@@ -74,12 +74,13 @@ void main() {
     float highlight = aligned / (60.0 - 59.0 * aligned);
     vec3 lit = albedo.rgb * mix(light, max(light, vec3(1.15)), glowAndGloss.x) + sun * highlight * glowAndGloss.y * 0.8;
 
-    float behind = max(worldPosition.z - haze.x, 0.0) * haze.y;
-    lit = mix(lit, hazeColor, haze.z * behind / (1.0 + behind) * (1.0 - 0.6 * glowAndGloss.x));
     // Bright colours roll off rather than clip, so that white things keep their shape.
     vec3 over = max(lit - 0.8, 0.0);
     lit += over / (1.0 + over * 3.5) - over;
-    pixel = vec4(pow(min(lit, 1.0), vec3(1.0 / 2.2)) * albedo.a, albedo.a);
+    // Haze is mixed in sRGB, where it pales the backdrop without turning its shadows grey.
+    float behind = max(worldPosition.z - haze.x, 0.0) * haze.y;
+    float veil = haze.z * behind / (1.0 + behind) * (1.0 - 0.7 * glowAndGloss.x);
+    pixel = vec4(mix(pow(min(lit, 1.0), vec3(1.0 / 2.2)), hazeColor, veil), 1.0) * albedo.a;
 }
 )";
 
