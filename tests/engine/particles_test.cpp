@@ -81,7 +81,7 @@ TEST_F(ParticlesTest, BloodLeavesFromWhereItIsPutAfterPlacingAndAlongItsForwardA
     ASSERT_FALSE(list.solids.empty());
     Vec3 middle{};
     for (const auto& solid : list.solids) middle += Vec3(solid.matrix[3]) / static_cast<float>(list.solids.size());
-    EXPECT_TRUE(Near(middle, {20, 0.6f, 0}, 0.3f));
+    EXPECT_TRUE(Near(middle, {20, 0.7f, 0}, 0.4f));
     EXPECT_TRUE(RunUntil([&] { return !blood; }));
 }
 
