@@ -22,7 +22,7 @@ void ProjectileEffect::Fire() {
     const Ray ray{eye->Position(), Normalized(Object()->Position() - eye->Position())};
     const std::optional<RayHit> hit = Physics::CastShot(ray, kEndlessRay, kRayLayers.Without(_passes));
     const Vec3 target = ray.At(hit ? hit->distance : kMissDistance);
-    if (hit && _impact) _impact.PlaceAt(target)->SetRotation(LookRotation(hit->normal));
+    if (hit && _impact) _impact.PlaceAt(target)->SetRotation(LookRotation(-ray.direction));
     if (!_tracer) return;
 
     // Each piece moves one piece's length in a second, so a `stretch` of 1 or more joins them up.
