@@ -14,11 +14,11 @@ public:
     bool IsHolding() const;
 
 private:
+    friend class RopeCourse;
     friend class RopeLine;
 
     /// `offset` is in the target's space.
     void Tie(Ref<SceneObject> target, Vec3 offset);
-    Vec3 Point() const { return _target->PointToWorld(_offset); }
 
     Ref<SceneObject> _target;
     Vec3 _offset{};

@@ -3,6 +3,8 @@
 #include "engine/rope/rope_attachment.h"
 #include "engine/rope/rope_solver.h"
 
+class PhysicsWorld;
+class RopeCourse;
 class RopeStrand;
 
 /// A rope. Its loads hang from an exact limit on the length between neighbouring attachments; light particles give it
@@ -41,7 +43,7 @@ public:
     float LengthScale() const { return _lengthScale; }
     void SetLengthScale(float scale);
 
-    /// The nearest on its object or above.
+    /// The nearest on its object or above; a rope that has none gets its own.
     Ref<RopeSolver> Solver() const;
 
 private:
@@ -52,11 +54,14 @@ private:
     void Disabled() override;
 
     /// Lays the rope out along its objects, the first time that anything needs it.
+    RopeCourse& Course() const;
     RopeStrand& Strand() const;
-    void LayOut();
     Ref<SceneObject> Part(const std::string& name) const;
-    void BeforeStep(float seconds);
-    void AfterStep(float seconds);
+    /// With no `offset` the knot is where a rope that comes from `approach` meets the target.
+    void AddAttachment(const std::string& name, Ref<SceneObject> target, std::optional<Vec3> offset,
+                       std::optional<Vec3> approach);
+    void HoldLoads(PhysicsWorld& world);
+    void MoveParticles(PhysicsWorld& world);
     void Draw();
 
     /// Absent: the rope's own object.
@@ -71,7 +76,7 @@ private:
     /// Further objects tied to it on the way.
     std::vector<Ref<SceneObject>> _ties;
     /// Unset: just long enough, plus the share `slack`.
-    std::optional<float> _length;
+    mutable std::optional<float> _length;
     float _slack = 0;
     float _lengthScale = 1;
     /// Units a second.
@@ -82,5 +87,6 @@ private:
     CALLS(Tear, Release, SetRestLength, SetLengthScale)
 
     std::vector<Ref<RopeAttachment>> _attachments;
-    std::shared_ptr<RopeStrand> _strand;
+    Ref<SceneObject> _tap;
+    mutable std::shared_ptr<RopeCourse> _course;
 };

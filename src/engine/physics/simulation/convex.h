@@ -17,6 +17,11 @@ struct Outline {
     void Add(const btVector3& point) {
         if (count < kCapacity) points[count++] = point;
     }
+    btVector3 Middle() const {
+        btVector3 sum(0, 0, 0);
+        for (const btVector3& point : All()) sum += point;
+        return sum / static_cast<float>(count);
+    }
     std::span<btVector3> All() { return {points.data(), static_cast<size_t>(count)}; }
     std::span<const btVector3> All() const { return {points.data(), static_cast<size_t>(count)}; }
 };

@@ -31,8 +31,11 @@ struct SimBody {
 
     bool asleep = false;
     float stillSeconds = 0;
-    /// Its place among the bodies during a step.
+    /// Gravity has acted in this step, which it has yet to on a body that the step itself wakes.
+    bool accelerated = false;
+    /// During a step: its place among the bodies, and a number shared by those that bear on each other.
     int index = 0;
+    int island = 0;
 
     void Wake() {
         asleep = false;

@@ -69,8 +69,7 @@ void ClipTo(Outline& outline, const Outline& frame, const btVector3& normal) {
         Clip(outline, frame.points[1], frame.points[0] - frame.points[1]);
         return;
     }
-    btVector3 middle(0, 0, 0);
-    for (const btVector3& point : frame.All()) middle += point / static_cast<float>(frame.count);
+    const btVector3 middle = frame.Middle();
     for (int i = 0; i < frame.count; ++i) {
         const btVector3& corner = frame.points[i];
         const btVector3 across = normal.cross(frame.points[(i + 1) % frame.count] - corner);
@@ -78,11 +77,15 @@ void ClipTo(Outline& outline, const Outline& frame, const btVector3& normal) {
     }
 }
 
-/// The lowest point and the three that span the most area with it.
+/// A low corner and the three points that span the most area with it. Going by depth alone would let rounding pick
+/// other points in every step, and set a stack rocking.
 void KeepFour(Outline& outline, const btVector3& normal) {
+    constexpr float kWeightOfDepth = 10;
     if (outline.count <= Patch::kCapacity) return;
     const auto best = [&](auto score) { return *std::ranges::max_element(outline.All(), {}, score); };
-    const btVector3 lowest = best([&](const btVector3& point) { return -point.dot(normal); });
+    const btVector3 middle = outline.Middle();
+    const btVector3 lowest =
+        best([&](const btVector3& point) { return point.distance(middle) - kWeightOfDepth * point.dot(normal); });
     const btVector3 opposite = best([&](const btVector3& point) { return point.distance2(lowest); });
     const btVector3 across = normal.cross(opposite - lowest);
     const btVector3 left = best([&](const btVector3& point) { return point.dot(across); });

@@ -3,6 +3,8 @@
 #include <BulletCollision/CollisionDispatch/btUnionFind.h>
 
 #include <algorithm>
+#include <limits>
+#include <map>
 
 namespace {
 
@@ -45,17 +47,28 @@ void WakeBodies(const Pair& pair) {
     }
 }
 
+/// Stacks and chains need many iterations to stand still; a great heap gets fewer, so that no step is slow.
+int IterationsFor(std::span<SimBody* const> bodies, size_t contactsAndJoints) {
+    constexpr int kForDebris = 6;
+    constexpr int kFewest = 16;
+    constexpr int kMost = 150;
+    constexpr size_t kBudget = 3000;
+    if (bodies.front()->debris) return kForDebris;
+    if (std::ranges::all_of(bodies, [](const SimBody* body) { return body->character != nullptr; })) return kFewest;
+    return std::clamp(static_cast<int>(kBudget / contactsAndJoints), kFewest, kMost);
+}
+
 btContactSolverInfo SolverSettings(int iterations, float seconds) {
     btContactSolverInfo settings;
     settings.m_timeStep = seconds;
     settings.m_numIterations = iterations;
     settings.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
-    settings.m_warmstartingFactor = 1;
+    settings.m_warmstartingFactor = 0.9f;
     // Overlaps are undone by moving the bodies and never by speeding them up, so nothing is thrown out of a wall.
     settings.m_splitImpulsePenetrationThreshold = 0;
     settings.m_erp2 = 0.3f;
     settings.m_linearSlop = 0.002f;
-    settings.m_leastSquaresResidualThreshold = 1e-10f;
+    settings.m_leastSquaresResidualThreshold = 1e-8f;
     return settings;
 }
 
@@ -90,9 +103,8 @@ void Simulation::Step(const Pace& pace) {
     FindCandidates();
     UpdatePairs();
     FindContacts(pace.seconds);
-    UpdateSleep();
-    Solve(Pair::Kind::Solid, pace.seconds);
-    Solve(Pair::Kind::Debris, pace.seconds);
+    UpdateSleep(pace.seconds);
+    Solve(pace.seconds);
 
     // Bodies move with the speeds that bring them up to each other, and only then bounce.
     for (SimBody* body : _bodies) {
@@ -123,6 +135,15 @@ void Simulation::Step(const Pace& pace) {
     _links.clear();
 }
 
+void Simulation::Accelerate(SimBody& body, float seconds) const {
+    btRigidBody& rigid = body.rigid;
+    const btVector3 fall = body.gravity ? gravity * seconds : btVector3(0, 0, 0);
+    rigid.setLinearVelocity((rigid.getLinearVelocity() + fall) / (1 + body.drag * seconds));
+    rigid.setAngularVelocity(rigid.getAngularVelocity() / (1 + body.spinDrag * seconds));
+    CapSpeeds(rigid);
+    body.accelerated = true;
+}
+
 void Simulation::PlanTravel(SimBody& body, const Pace& pace) const {
     btRigidBody& rigid = body.rigid;
     if (!body.dynamic) {
@@ -133,12 +154,8 @@ void Simulation::PlanTravel(SimBody& body, const Pace& pace) const {
         Follow(rigid, body.travel, pace.seconds);
         return;
     }
-    if (!body.asleep) {
-        const btVector3 fall = body.gravity ? gravity * pace.seconds : btVector3(0, 0, 0);
-        rigid.setLinearVelocity((rigid.getLinearVelocity() + fall) / (1 + body.drag * pace.seconds));
-        rigid.setAngularVelocity(rigid.getAngularVelocity() / (1 + body.spinDrag * pace.seconds));
-        CapSpeeds(rigid);
-    }
+    body.accelerated = false;
+    if (!body.asleep) Accelerate(body, pace.seconds);
     body.travel = {rigid.getWorldTransform(), rigid.getLinearVelocity() * pace.seconds,
                    rigid.getAngularVelocity() * pace.seconds};
 }
@@ -250,7 +267,7 @@ void Simulation::FindContacts(float seconds) {
 }
 
 // Bodies that touch or are joined sleep together or not at all.
-void Simulation::UpdateSleep() {
+void Simulation::UpdateSleep(float seconds) {
     btUnionFind islands;
     islands.reset(static_cast<int>(_bodies.size()));
     for (const std::unique_ptr<Pair>& pair : _pairs) {
@@ -274,7 +291,9 @@ void Simulation::UpdateSleep() {
     }
     for (SimBody* body : _bodies) {
         if (!body->dynamic) continue;
-        body->asleep = !restless[islands.find(body->index)];
+        body->island = islands.find(body->index);
+        body->asleep = !restless[body->island];
+        if (!body->asleep && !body->accelerated) Accelerate(*body, seconds);
         if (!body->asleep) continue;
         body->rigid.setLinearVelocity({0, 0, 0});
         body->rigid.setAngularVelocity({0, 0, 0});
@@ -299,35 +318,47 @@ btRigidBody& Simulation::SolverBody(const Pair& pair, const SimShape& shape, flo
     return standIn;
 }
 
-// Debris is solved apart and afterwards, so that not even its rounding errors reach the other bodies.
-void Simulation::Solve(Pair::Kind kind, float seconds) {
-    const bool debris = kind == Pair::Kind::Debris;
-    const auto takesPart = [debris](const SimBody* body) {
-        return body && body->dynamic && !body->asleep && body->debris == debris;
+// Each island stops iterating as soon as it has converged. Debris comes last, so that it sees how the other bodies
+// really move, and apart, so that not even its rounding errors reach them.
+void Simulation::Solve(float seconds) {
+    std::map<int, Island> islands;
+    const auto islandOf = [&](const SimBody* body) -> Island* {
+        if (!body || !body->dynamic || body->asleep) return nullptr;
+        return &islands[body->debris ? std::numeric_limits<int>::max() : body->island];
     };
-    std::vector<btCollisionObject*> bodies;
     for (SimBody* body : _bodies) {
-        if (takesPart(body)) bodies.push_back(&body->rigid);
+        if (Island* island = islandOf(body)) island->bodies.push_back(body);
     }
-    std::vector<btPersistentManifold*> manifolds;
     for (const std::unique_ptr<Pair>& pair : _pairs) {
-        if (pair->kind != kind || !pair->HasContacts()) continue;
-        if (!takesPart(pair->a.body) && !takesPart(pair->b.body)) continue;
+        if (!pair->HasContacts()) continue;
+        if (Island* island = islandOf((pair->Moves(pair->a) ? pair->a : pair->b).body)) {
+            island->pairs.push_back(pair.get());
+        }
+    }
+    for (const SimLink& link : _links) {
+        Island* island = islandOf(link.a);
+        if (island || (island = islandOf(link.b))) island->constraints.push_back(link.constraint);
+    }
+    for (auto& [id, island] : islands) Solve(island, seconds);
+}
+
+void Simulation::Solve(Island& island, float seconds) {
+    if (island.pairs.empty() && island.constraints.empty()) return;
+    std::vector<btCollisionObject*> bodies;
+    for (SimBody* body : island.bodies) bodies.push_back(&body->rigid);
+    std::vector<btPersistentManifold*> manifolds;
+    for (Pair* pair : island.pairs) {
         btRigidBody& rigidA = SolverBody(*pair, pair->a, seconds);
         btRigidBody& rigidB = SolverBody(*pair, pair->b, seconds);
         pair->manifold.setBodies(&rigidA, &rigidB);
         manifolds.push_back(&pair->manifold);
-        _solved.push_back(pair.get());
+        _solved.push_back(pair);
     }
-    std::vector<btTypedConstraint*> constraints;
-    for (const SimLink& link : _links) {
-        if (takesPart(link.a) || takesPart(link.b)) constraints.push_back(link.constraint);
-    }
-    if (manifolds.empty() && constraints.empty()) return;
-
+    const int iterations = IterationsFor(island.bodies, manifolds.size() + island.constraints.size());
     _solver.solveGroup(bodies.data(), static_cast<int>(bodies.size()), manifolds.data(),
-                       static_cast<int>(manifolds.size()), constraints.data(), static_cast<int>(constraints.size()),
-                       SolverSettings(debris ? kDebrisIterations : kIterations, seconds), nullptr, nullptr);
+                       static_cast<int>(manifolds.size()), island.constraints.data(),
+                       static_cast<int>(island.constraints.size()), SolverSettings(iterations, seconds), nullptr,
+                       nullptr);
 }
 
 void Simulation::Move(SimBody& body, float seconds) const {

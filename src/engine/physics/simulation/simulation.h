@@ -31,8 +31,6 @@ class Simulation {
 public:
     static constexpr float kTopSpeed = 100;
     static constexpr float kTopSpin = 25;
-    static constexpr int kIterations = 24;
-    static constexpr int kDebrisIterations = 6;
 
     void Add(SimShape& shape);
     /// Ends its contacts with no report, and wakes what leant on it.
@@ -63,6 +61,14 @@ private:
         Pair::Kind kind;
     };
 
+    /// Bodies that are awake and bear on each other, with all that bears on them.
+    struct Island {
+        std::vector<SimBody*> bodies;
+        std::vector<Pair*> pairs;
+        std::vector<btTypedConstraint*> constraints;
+    };
+
+    void Accelerate(SimBody& body, float seconds) const;
     void PlanTravel(SimBody& body, const Pace& pace) const;
     void PlanTravel(SimShape& shape, const Pace& pace) const;
     Pair::Kind KindOfPair(const SimShape& a, const SimShape& b) const;
@@ -70,8 +76,9 @@ private:
     void UpdatePairs();
     void EndPair(const Pair& pair);
     void FindContacts(float seconds);
-    void UpdateSleep();
-    void Solve(Pair::Kind kind, float seconds);
+    void UpdateSleep(float seconds);
+    void Solve(float seconds);
+    void Solve(Island& island, float seconds);
     btRigidBody& SolverBody(const Pair& pair, const SimShape& shape, float seconds);
     void Move(SimBody& body, float seconds) const;
     void Report(const Pair& pair, Touch::Phase phase);
