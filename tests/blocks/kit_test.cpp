@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "blocks/switches/switch_object.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/visual/mesh_renderer.h"
 #include "support/engine_test.h"
@@ -43,6 +44,34 @@ TEST_F(KitTest, ASmallShootablePropHasAWideTapAreaThatTouchesNothing) {
     EXPECT_EQ(Find("Apple")->Layer(), LayerByName("Hurt"));
     EXPECT_TRUE(RunUntil([] { return Find("Ball")->Position().y < -3; }, 1.2f));
     EXPECT_FLOAT_EQ(Find("Ball")->Position().x, 0.8f);
+}
+
+TEST_F(KitTest, APoppedBalloonIsGoneAndSwallowsNoShot) {
+    Place("{name: Balloon, use: balloon}");
+    RunSeconds(1);
+    EXPECT_EQ(ShotAt(0, 0), Find("Balloon"));
+
+    Find<Animator>("Balloon")->SetEnabled(true);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(ShotAt(0, 0));
+    EXPECT_FALSE(Find("Balloon")->GetInChildren<MeshRenderer>());
+}
+
+TEST_F(KitTest, ShotMechanismsMoveByThemselves) {
+    for (const auto& [piece, part] :
+         {std::pair{"lever", "Handle"}, {"valve", "Wheel"}, {"button", "Cap"}, {"door", "Leaf"}}) {
+        SCOPED_TRACE(piece);
+        const Ref<SceneObject> placed = Place(fmt::format("use: {}", piece));
+        const auto corner = [moving = Find(part)] { return moving->Position() + moving->Rotation() * Vec3(1); };
+        const Vec3 before = corner();
+        RunSeconds(0.2f);
+        EXPECT_TRUE(Near(corner(), before));
+
+        placed->GetInChildren<SwitchObject>()->TriggerSwitch();
+        RunSeconds(0.2f);
+        EXPECT_FALSE(Near(corner(), before, 0.1f));
+        Reload();
+    }
 }
 
 }  // namespace

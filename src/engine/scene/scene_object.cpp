@@ -170,7 +170,8 @@ Vec3 SceneObject::Angles() const {
     if (!_parent || _parent->Rotation() == kNoRotation) return LocalAngles();
     if (_worldAnglesAsSet) {
         const Quat asSet = FromEuler(*_worldAnglesAsSet);
-        if (std::min(glm::length(asSet - Rotation()), glm::length(asSet + Rotation())) < 1e-5f) return *_worldAnglesAsSet;
+        if (std::min(glm::length(asSet - Rotation()), glm::length(asSet + Rotation())) < 1e-5f)
+            return *_worldAnglesAsSet;
     }
     return ToEuler(Rotation());
 }
@@ -277,8 +278,14 @@ void SceneObject::Notify(const std::function<void(Component&)>& callback) {
 }
 
 bool SceneObject::Send(std::string_view method, const Data& argument) {
+    // As in any call written in data, "Class.Method" speaks to one class alone.
+    const size_t dot = method.find('.');
+    const std::string_view className = dot == std::string_view::npos ? "" : method.substr(0, dot);
+    if (!className.empty()) method.remove_prefix(dot + 1);
+
     bool heard = false;
     Notify([&](Component& component) {
+        if (!className.empty() && TypeName(typeid(component)) != className) return;
         const FieldList fields = component.Fields();
         const auto found = std::ranges::find(fields.Methods(), method, &FieldList::Method::name);
         if (found == fields.Methods().end()) return;
