@@ -6,13 +6,9 @@
 
 namespace {
 
-constexpr const char* kBarrelOnAFloor = R"(
+constexpr const char* kCarOnAFloor = R"(
 objects:
-  - name: Barrel
-    model:
-      - {lathe: [[0.5, 0], [0.6, 0.4], [0.6, 1], [0.5, 1.4]], color: red}
-      - {torus: [0.6, 0.05], at: [0, 0.4, 0], copies: 2, step: [0, 0.6, 0], color: steel}
-      - {text: TNT, height: 0.3, wrap: 0.6, at: [0, 0.7, 0], color: white}
+  - {name: Car, use: car}
   - {name: Floor, at: [0, -0.5], BoxCollider: {size: [40, 1, 40]}})";
 
 /// The worst case: nothing was cut in advance and the pool is empty. Two frames hold the first physics step.
@@ -21,11 +17,11 @@ void ExplodeAndStep(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) {
         state.PauseTiming();
         engine.emplace();
-        const Ref<SceneObject> root = Template::From(Data::Parse(kBarrelOnAFloor, "barrel"), "Yard").Place();
+        const Ref<SceneObject> root = Template::From(Data::Parse(kCarOnAFloor, "yard"), "Yard").Place();
         Fracture::Settings().fragmentCount = static_cast<int>(state.range(0));
         state.ResumeTiming();
 
-        Fracture::Explode(root->FindDescendant("Barrel"));
+        Fracture::Explode(root->FindDescendant("Car"));
         engine->RunFrame();
         engine->RunFrame();
     }

@@ -4,6 +4,13 @@
 
 #include "engine/physics/physics.h"
 
+namespace {
+
+/// Radians a second of spin for each unit a second of throw.
+constexpr float kTumble = 0.45f;
+
+}  // namespace
+
 void Blast::Enabled() {
     _age = 0;
     _thrown.clear();
@@ -40,8 +47,13 @@ bool Blast::IsArmed() const {
 
 void Blast::Throw(RigidBody& body) const {
     const Vec3 away = body.CentreOfMass() - Object()->Position();
-    const float strength = 1 - std::min(glm::length(away) / _reach, 1.0f) / 2;
-    body.AddForce(Normalized(Normalized(away) + kUp * _lift) * _push * strength, Push::VelocityChange);
+    const float speed = _push * (1 - std::min(glm::length(away) / _reach, 1.0f) / 2);
+    const Vec3 outward = Normalized({away.x, 0, away.z});
+    // What is higher up goes faster, so that the limbs of a ragdoll share one tumble.
+    const float tumble = speed * kTumble;
+    const Vec3 toppling = outward * tumble * std::clamp(away.y, -1.0f, 1.5f);
+    body.AddForce(Normalized(Normalized(away) + kUp * _lift) * speed + toppling, Push::VelocityChange);
+    body.AddTorque(glm::cross(kUp, outward) * tumble, Push::VelocityChange);
 }
 
 REGISTER_COMPONENT(Blast)

@@ -19,7 +19,7 @@ private:
     float _push = 0;
     float _reach = 4;
     /// How much of the throw goes upward, so that things fly and do not skid.
-    float _lift = 0.8f;
+    float _lift = 1.4f;
     LayerMask _throws = LayerMask::All();
     LayerMask _harmlessOn;
     FIELDS(_seconds, _push, _reach, _lift, _throws, _harmlessOn)
