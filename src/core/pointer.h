@@ -1,9 +1,7 @@
 #pragma once
 
-#include "engine/scene/component.h"
-
-class ProjectileEffect;
-class UIWidget;
+#include "engine/particles/projectile_effect.h"
+#include "engine/ui/ui_widget.h"
 
 /// Turns the player's taps into shots, and triggers or bursts what they hit.
 class Pointer final : public Component {

@@ -28,7 +28,8 @@ std::vector<FieldList::Method> MethodsOf(SceneObject& object) {
     FieldList list;
     list.AddMethod("SetActive", &object, &SceneObject::SetActive);
     std::vector<FieldList::Method> methods = list.Methods();
-    methods.push_back({"Destroy", [](const Data&, const Names&) {}, [&object](const Data&, const Names&) { Destroy(&object); }});
+    methods.push_back(
+        {"Destroy", [](const Data&, const Names&) {}, [&object](const Data&, const Names&) { Destroy(&object); }});
     methods.push_back({"SetLayer", [](const Data& layer, const Names&) { ReadLayer(layer); },
                        [&object](const Data& layer, const Names&) { object.SetLayer(ReadLayer(layer)); }});
     return methods;
@@ -52,7 +53,8 @@ BoundCalls::Call BoundCalls::ReadCall(const Data& data, const Names& names) {
     std::vector<std::string> known;
     for (Referent* receiver : receivers) {
         for (const FieldList::Method& method : MethodsOf(*receiver)) {
-            const std::string& qualified = known.emplace_back(fmt::format("{}.{}", TypeName(typeid(*receiver)), method.name));
+            const std::string& qualified =
+                known.emplace_back(fmt::format("{}.{}", TypeName(typeid(*receiver)), method.name));
             if (wanted != qualified && (wanted != method.name || wanted == "SetEnabled")) continue;
             const RememberedName argumentName({}, &names);
             method.check(data["with"], argumentName);
@@ -74,6 +76,10 @@ void BoundCalls::Invoke() const {
             invoke();
         }
     }
+}
+
+bool BoundCalls::Calls(std::string_view method) const {
+    return std::ranges::find(_calls, method, &Call::method) != _calls.end();
 }
 
 void ReadField(const Data& data, BoundCalls& calls, const Names& names) {

@@ -11,6 +11,8 @@ public:
     /// Makes the calls in order, skipping those whose object is gone.
     void Invoke() const;
     bool Empty() const { return _calls.empty(); }
+    /// Whether one of the calls is to a method of that name.
+    bool Calls(std::string_view method) const;
     void Clear() { _calls.clear(); }
 
     friend void ReadField(const Data& data, BoundCalls& calls, const Names& names);

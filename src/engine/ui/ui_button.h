@@ -11,6 +11,9 @@ public:
     Event<> Clicked;
 
     bool IsHeld() const { return _held; }
+    /// Whether a click calls a method of that name.
+    bool Calls(std::string_view method) const { return _onClick.Calls(method); }
+
     void OnPress(bool pressed) override { _held = pressed; }
     void OnClick() override;
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "playtest/stage_file.h"
+
+/// A broken rule of docs/stages.md, as "rule 2 (file:line): what is wrong".
+using Finding = std::string;
+
+/// Plays a stage in every way that the rules ask for. `seeds` is how many sloppy runs are drawn.
+std::vector<Finding> CheckStage(const StageFile& stage, int seeds);

@@ -1,0 +1,187 @@
+#include "playtest/commands.h"
+
+#include <malloc.h>
+
+#include <numeric>
+
+#include "core/common_define.h"
+#include "engine/base/random.h"
+#include "engine/time/time.h"
+#include "platform/render/renderer.h"
+#include "playtest/contact_sheet.h"
+#include "playtest/players.h"
+#include "playtest/progress.h"
+#include "playtest/report.h"
+
+namespace {
+
+constexpr float kMostGrowthMegabytes = 5;
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer holds freed memory back on purpose, and finds leaks by its own means.
+constexpr bool kMemoryCanBeJudged = false;
+#else
+constexpr bool kMemoryCanBeJudged = true;
+#endif
+
+void PlayWin(Playthrough& game, const StageFile& stage, float maxSeconds = RouteOptions().maxSeconds) {
+    game.AwaitStage();
+    game.BeginPlay();
+    PlayRoute(game, stage.RequireRoute("win"), {.maxSeconds = maxSeconds});
+}
+
+/// When the winning route kills. A stage that ends with no death is taken at the same distance from its end.
+float KillSeconds(const StageFile& stage, const Playthrough::Options& options) {
+    Playthrough game(options, &stage);
+    PlayWin(game, stage);
+    return game.DeathSeconds().value_or(game.Seconds() - 2);
+}
+
+void AddToSheet(const StageFile& stage, const Playthrough::Options& options, Renderer& renderer, ContactSheet& sheet) {
+    const float kill = KillSeconds(stage, options);
+    std::vector<std::pair<float, const char*>> moments{{kill + 0.3f, "the kill"},
+                                                       {kill - 0.25f, "the decisive moment"}};
+    const auto add = [&](const std::string& caption) {
+        renderer.Draw();
+        sheet.Add(renderer.ReadPixels(), caption);
+    };
+
+    Playthrough game(options, &stage);
+    game.AwaitStage();
+    add(fmt::format("{}. {}", *stage.position, stage.title));
+    game.BeginPlay();
+    game.afterFrame = [&] {
+        for (; !moments.empty() && game.Seconds() >= moments.back().first; moments.pop_back())
+            add(moments.back().second);
+    };
+    PlayRoute(game, stage.RequireRoute("win"));
+    while (!moments.empty()) game.RunFrame();
+}
+
+float SettledMegabytes() {
+    malloc_trim(0);
+    return ResidentMegabytes();
+}
+
+/// Retries one stage over and over in one run of the game, and returns how much the process grew.
+float RetryOften(const StageFile& stage, int retries, const Playthrough::Options& options,
+                 std::vector<float>& milliseconds) {
+    const Route& win = stage.RequireRoute("win");
+    const float kill = KillSeconds(stage, options);
+    RandomStream random(options.engine.seed + stage.number);
+    Playthrough game(options, &stage);
+    game.AwaitStage();
+    float before = 0;
+    for (int retry = -1; retry < retries; ++retry) {
+        game.BeginPlay();
+        // The first attempt goes all the way, so that what is loaded once does not count as growth.
+        PlayRoute(game, win, {.maxSeconds = (retry < 0 ? 1 : random.Range(0.0f, 1.0f)) * (kill + 0.5f)});
+        if (!game.Retry())
+            throw PlaytestFailure(fmt::format("stage {} was won before it could be retried", stage.number));
+        if (retry < 0) before = SettledMegabytes();
+        milliseconds.push_back(game.RetryMilliseconds());
+    }
+    return SettledMegabytes() - before;
+}
+
+}  // namespace
+
+std::vector<int> AllStageNumbers() {
+    const Engine engine;
+    return StageFile::AllNumbers();
+}
+
+StageFile LoadStage(int number) {
+    const Engine engine;
+    return StageFile::Load(number);
+}
+
+bool ListStages() {
+    for (const int number : AllStageNumbers()) {
+        const StageFile stage = LoadStage(number);
+        Json routes = Json::array();
+        for (const Route& route : stage.routes) routes.push_back(route.name);
+        Report({{"stage", number},
+                {"position", stage.position ? Json(*stage.position) : Json()},
+                {"script", stage.script},
+                {"routes", routes},
+                {"except", stage.except}});
+    }
+    return true;
+}
+
+bool PlayCampaign(int lastPosition, const Playthrough::Options& options) {
+    Playthrough game(options, nullptr);
+    size_t errorsBefore = 0;
+    for (int position = CommonDefine::CurrentStage(); position <= lastPosition; ++position) {
+        if (position != CommonDefine::CurrentStage())
+            throw PlaytestFailure(fmt::format("position {} did not follow", position));
+        PlayWin(game, StageFile::Load(CommonDefine::GetStageIndexByOrder(position)));
+        const Outcome outcome = game.Result();
+        if (outcome == Outcome::Win) game.PassResultScreens();
+        Report({{"position", position},
+                {"outcome", NameOf(outcome)},
+                {"coins", CommonDefine::TotalCoin()},
+                {"errors", game.Errors().size() - errorsBefore},
+                {"rss_mb", Rounded(ResidentMegabytes())}});
+        errorsBefore = game.Errors().size();
+        ShowProgress(position, lastPosition);
+        if (outcome != Outcome::Win) return false;
+    }
+    game.GetEngine().Quit();
+    return game.Errors().empty();
+}
+
+bool DrawSheet(int firstPosition, int lastPosition, const std::string& file, const Playthrough::Options& options) {
+    Renderer renderer;
+    ContactSheet sheet(lastPosition - firstPosition < 6 ? 6 : 9, std::max(options.engine.screenWidth / 250, 1));
+    const std::vector<int> existing = AllStageNumbers();
+    for (int position = firstPosition; position <= lastPosition; ++position) {
+        const int number = CommonDefine::GetStageIndexByOrder(position);
+        if (std::ranges::find(existing, number) != existing.end())
+            AddToSheet(LoadStage(number), options, renderer, sheet);
+        ShowProgress(position - firstPosition + 1, lastPosition - firstPosition + 1);
+    }
+    if (!sheet.Save(file)) throw PlaytestFailure("no sheet was written");
+    Report({{"sheet", file}});
+    return Log::ErrorCount() == 0;
+}
+
+bool MeasureSpeed() {
+    std::vector<float> speeds;
+    bool allWon = true;
+    for (const int number : AllStageNumbers()) {
+        const StageFile stage = LoadStage(number);
+        Playthrough game({}, &stage);
+        PlayWin(game, stage);
+        const std::vector<float>& frames = game.FrameMilliseconds();
+        speeds.push_back(game.Seconds() * 1000 / std::accumulate(frames.begin(), frames.end(), 0.0f));
+        Report({{"stage", number}, {"frame_ms", Spread(frames)}, {"times_real_time", std::round(speeds.back())}});
+        allWon &= game.Result() == Outcome::Win;
+    }
+    Report({{"median_times_real_time", Spread(speeds)["p50"]}, {"rss_mb", Rounded(ResidentMegabytes())}});
+    return allWon;
+}
+
+bool Endure(int retries, float monkeySeconds, const Playthrough::Options& options) {
+    const std::vector<int> numbers = AllStageNumbers();
+    const int count = static_cast<int>(numbers.size());
+    std::vector<float> milliseconds;
+    float growth = 0;
+    for (int i = 0; i < count; ++i) {
+        const StageFile stage = LoadStage(numbers[i]);
+        const int share = retries * (i + 1) / count - retries * i / count;
+        if (share > 0) growth += RetryOften(stage, share, options, milliseconds);
+
+        Playthrough game(options, &stage);
+        game.AwaitStage();
+        PlayMonkey(game, options.engine.seed + stage.number, monkeySeconds / static_cast<float>(count));
+        ShowProgress(i + 1, numbers.size());
+    }
+    Report({{"retries", retries},
+            {"retry_ms", Spread(milliseconds)},
+            {"growth_mb", Rounded(growth)},
+            {"monkey_seconds", monkeySeconds},
+            {"errors", Log::ErrorCount()},
+            {"rss_mb", Rounded(ResidentMegabytes())}});
+    return Log::ErrorCount() == 0 && (!kMemoryCanBeJudged || growth < kMostGrowthMegabytes);
+}

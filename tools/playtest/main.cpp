@@ -1,0 +1,126 @@
+#include <CLI/CLI.hpp>
+#include <thread>
+
+#include "core/common_define.h"
+#include "engine/base/log.h"
+#include "playtest/commands.h"
+
+namespace {
+
+constexpr int kExitUnexpected = 1;
+constexpr int kExitBadUsage = 2;
+
+/// Reads "750x1334" or "1-30": two numbers within bounds, with that sign between them.
+std::pair<int, int> ReadPair(const std::string& option, const std::string& text, char sign, int least, int most) {
+    std::pair<int, int> pair;
+    char between = 0;
+    std::istringstream stream(text);
+    const bool read = stream >> pair.first >> between >> pair.second && stream.eof() && between == sign;
+    if (!read || std::min(pair.first, pair.second) < least || std::max(pair.first, pair.second) > most) {
+        throw CLI::ValidationError(option, fmt::format("expected A{}B, each from {} to {}", sign, least, most));
+    }
+    return pair;
+}
+
+void AddGameOptions(CLI::App& command, EngineOptions& engine) {
+    static const std::map<std::string, Language> kLanguages{
+        {"en", Language::English}, {"zh", Language::ChineseSimplified}, {"ja", Language::Japanese}};
+    const auto setScreen = [&engine](const std::string& text) {
+        std::tie(engine.screenWidth, engine.screenHeight) = ReadPair("--screen", text, 'x', 64, 4096);
+    };
+    const auto setLanguage = [&engine](const std::string& code) { engine.language = kLanguages.at(code); };
+    command.add_option("--seed", engine.seed, "The seed of the game and of the tool's own draws");
+    command.add_option("--save-dir", engine.saveFolder, "Keep the save there, instead of throwing it away");
+    command.add_option_function<std::string>("--screen", setScreen, "WxH (default 750x1334)");
+    command.add_option_function<std::string>("--lang", setLanguage, "The system's language")
+        ->check(CLI::IsMember(kLanguages));
+}
+
+void AddRunOptions(CLI::App& command, RunRequest& run) {
+    command.add_option("--stage", run.stage, "The template's number")->required();
+    CLI::Option_group& player = *command.add_option_group("player", "Who plays");
+    CLI::Option* route = player.add_option("--route", run.route, "A route of the template");
+    player.add_option("--taps", run.tapFile, "Lines of `seconds x y`, in pixels from the top left")
+        ->check(CLI::ExistingFile);
+    player.add_flag("--idle")->description("The start tap and nothing more");
+    player.add_flag("--monkey", run.monkey, "Random presses");
+    player.add_flag("--window", run.window, "You, in a window");
+    player.require_option(1);
+    command.add_flag("--sloppy", run.sloppy, "Add a person's errors to the route")->needs(route);
+    command.add_option("--seconds", run.seconds, "Stop after this long (default 60)")->check(CLI::NonNegativeNumber);
+    command.add_flag("--hint", run.options.hint, "With the hint bought");
+    command.add_flag("--trace", run.options.trace, "Print taps, contacts, deaths and changes of state");
+    command.add_option("--frames", run.framesFolder, "Write frames to this folder as PNG files");
+    command.add_option("--strip", run.stripFile, "Write the frames side by side to this PNG file");
+    command.add_option("--every", run.frameEvery, "Seconds between frames (default 0.5)")->check(CLI::PositiveNumber);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Plays Quendrix's stages with no display. Results are JSON lines on standard output.");
+    app.require_subcommand(1);
+    RunRequest request;
+    Playthrough::Options& options = request.options;
+
+    const CLI::App* list = app.add_subcommand("list", "List the stage templates");
+
+    CLI::App* run = app.add_subcommand("run", "Play one stage");
+    AddRunOptions(*run, request);
+
+    std::vector<int> stages;
+    std::string file;
+    int seeds = 4;
+    int jobs = std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
+    CLI::App* check = app.add_subcommand("check", "Check stages against the rules of docs/stages.md");
+    CLI::Option* stageOption = check->add_option("--stage", stages, "Templates' numbers (default: all)");
+    check->add_option("file", file, "A template anywhere on disk")->check(CLI::ExistingFile)->excludes(stageOption);
+    check->add_option("--seeds", seeds, "Sloppy runs besides the four at the limits of timing")
+        ->check(CLI::NonNegativeNumber);
+    check->add_option("--jobs", jobs, "Stages at once (default: one a core)")->check(CLI::PositiveNumber);
+
+    std::pair<int, int> positions;
+    CLI::App* campaign = app.add_subcommand("campaign", "Play on from the saved position, in one run of the game");
+    campaign->add_option("--to", positions.second, "The last position")
+        ->required()
+        ->check(CLI::Range(1, CommonDefine::MaxStage()));
+
+    CLI::App* sheet =
+        app.add_subcommand("sheet", "Draw each stage before the start, at its decisive moment and at the kill");
+    const auto setPositions = [&](const std::string& text) {
+        positions = ReadPair("--positions", text, '-', 1, CommonDefine::MaxStage());
+    };
+    sheet->add_option_function<std::string>("--positions", setPositions, "A-B")->required();
+    sheet->add_option("--out", file, "The PNG file")->required();
+
+    const CLI::App* speed = app.add_subcommand("speed", "Time every winning route");
+
+    int retries = 500;
+    float monkeySeconds = 3600;
+    CLI::App* endure = app.add_subcommand("endure", "Retry and press at random, over all the stages");
+    endure->add_option("--retries", retries, "In all (default 500)")->check(CLI::NonNegativeNumber);
+    endure->add_option("--monkey-seconds", monkeySeconds, "In all (default 3600)")->check(CLI::NonNegativeNumber);
+
+    for (CLI::App* command : {run, campaign, sheet, endure}) AddGameOptions(*command, options.engine);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? 0 : kExitBadUsage;
+    }
+
+    Log::PrintFrom(Log::Level::Warning);
+    try {
+        const bool asExpected = *list       ? ListStages()
+                                : *run      ? RunStage(request)
+                                : *check    ? CheckStages(stages, file, seeds, jobs)
+                                : *campaign ? PlayCampaign(positions.second, options)
+                                : *sheet    ? DrawSheet(positions.first, positions.second, file, options)
+                                : *speed    ? MeasureSpeed()
+                                            : Endure(retries, monkeySeconds, options);
+        return asExpected ? 0 : kExitUnexpected;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "quendrix-playtest: {}\n", failure.what());
+        return kExitUnexpected;
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// The ways in which the tool plays a stage whose play has begun.
+
+#include "playtest/aim.h"
+#include "playtest/playthrough.h"
+
+/// How far a person's taps are off, one entry for each tap of a route. Empty: not at all.
+struct Slip {
+    static constexpr float kSeconds = 0.12f;
+    static constexpr float kPixels = 12;
+
+    /// Drawn so that the limits themselves come up often.
+    static std::vector<Slip> Draw(const Route& route, uint64_t seed);
+
+    float seconds = 0;
+    Vec2 pixels{};
+};
+
+struct RouteOptions {
+    float maxSeconds = 60;
+    std::vector<Slip> slips;
+    /// Called with each tap's index just before it is made, and with no aim if its target is not there.
+    std::function<void(size_t index, const std::optional<Aim>& aim)> beforeTap;
+};
+
+/// Makes the taps, and stops at the outcome or when the time is up.
+void PlayRoute(Playthrough& game, const Route& route, const RouteOptions& options = {});
+
+/// Presses at random for that long: anywhere, on what can be shot, and on buttons, through retries and result screens.
+void PlayMonkey(Playthrough& game, uint64_t seed, float seconds);

@@ -1,0 +1,127 @@
+#include "playtest/stage_file.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/common_define.h"
+#include "engine/assets/resources.h"
+
+namespace {
+
+constexpr std::string_view kPathPrefix = "stages/Stage_";
+
+int NumberOf(std::string_view path) {
+    int number = 0;
+    if (!path.starts_with(kPathPrefix)) return 0;
+    return std::from_chars(path.begin() + kPathPrefix.size(), path.end(), number).ptr == path.end() ? number : 0;
+}
+
+std::optional<int> PositionOf(int number) {
+    const std::vector<int>& order = CommonDefine::GetListStage();
+    const auto found = std::ranges::find(order, number);
+    return found == order.end() ? std::nullopt : std::optional(static_cast<int>(found - order.begin()) + 1);
+}
+
+Tap ReadTap(const Data& data) {
+    Tap tap{.seconds = data[0].Float(), .where = data.Where()};
+    if (data[1].IsList()) {
+        tap.offset = Read<Vec3>(data[1]);
+    } else {
+        tap.target = data[1].Text();
+        if (data.Size() > 2) tap.offset = Read<Vec3>(data[2]);
+    }
+    return tap;
+}
+
+Route ReadRoute(const Data& name, const Data& data) {
+    data.AllowKeys({"taps", "expect"});
+    Route route{.name = name.Text(), .expected = Read<Outcome>(data["expect"]), .where = name.Where()};
+    for (const Data& tap : data["taps"].Items()) route.taps.push_back(ReadTap(tap));
+    if (!std::ranges::is_sorted(route.taps, {}, &Tap::seconds)) data.Fail("the taps are not in order of time");
+    return route;
+}
+
+std::string ScriptOf(const Data& root) {
+    for (const Data& group : {root["components"], root}) {
+        for (const std::string_view name : group.Keys()) {
+            const bool isScript = name.starts_with("Stage") || name.starts_with("KStage");
+            if (isScript && name != "Stage" && name != "StageFrame") return std::string(name);
+        }
+    }
+    return "";
+}
+
+StageFile Parse(std::string path, std::string text) {
+    const Data root = Data::Parse(text, path + ".yaml");
+    StageFile file{
+        .number = NumberOf(path), .path = std::move(path), .text = std::move(text), .script = ScriptOf(root)};
+    file.position = PositionOf(file.number);
+    if (root.Has("title")) file.title = root["title"].Text();
+    for (const auto& [name, route] : root["routes"].Entries()) file.routes.push_back(ReadRoute(name, route));
+    root["except"].AllowKeys({"timing", "tap_area", "idle"});
+    for (const auto& [check, reason] : root["except"].Entries()) file.except[check.Text()] = reason.Text();
+    return file;
+}
+
+std::string ReadFromDisk(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) throw DataError(fmt::format("{}: the file cannot be read", path));
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+}  // namespace
+
+const char* NameOf(Outcome outcome) {
+    return outcome == Outcome::Win ? "WIN" : outcome == Outcome::Lose ? "LOSE" : "NONE";
+}
+
+StageFile StageFile::Load(int number) {
+    const std::string path = fmt::format("{}{}", kPathPrefix, number);
+    std::optional<std::string> text = Resources::ReadFile(path + ".yaml");
+    if (!text) throw DataError(fmt::format("{}.yaml: there is no such template", path));
+    return Parse(path, std::move(*text));
+}
+
+StageFile StageFile::LoadFromDisk(const std::string& path) {
+    return Parse("stages/" + std::filesystem::path(path).stem().string(), ReadFromDisk(path));
+}
+
+std::vector<int> StageFile::AllNumbers() {
+    std::vector<int> numbers;
+    for (const std::string& path : Resources::List("stages")) {
+        if (NumberOf(path) > 0) numbers.push_back(NumberOf(path));
+    }
+    std::ranges::sort(numbers, {},
+                      [](int number) { return PositionOf(number).value_or(CommonDefine::MaxStage() + number); });
+    return numbers;
+}
+
+Route StageFile::ReadTapFile(const std::string& path) {
+    Route route{.name = path, .where = path};
+    std::istringstream lines(ReadFromDisk(path));
+    int lineNumber = 0;
+    for (std::string line; std::getline(lines, line);) {
+        Tap tap{.pixel = Vec2{}, .where = fmt::format("{}:{}", path, ++lineNumber)};
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        if (!(std::istringstream(line) >> tap.seconds >> tap.pixel->x >> tap.pixel->y)) {
+            throw DataError(tap.where + ": expected \"seconds x y\"");
+        }
+        route.taps.push_back(tap);
+    }
+    std::ranges::stable_sort(route.taps, {}, &Tap::seconds);
+    return route;
+}
+
+const Route* StageFile::FindRoute(std::string_view name) const {
+    const auto found = std::ranges::find(routes, name, &Route::name);
+    return found == routes.end() ? nullptr : &*found;
+}
+
+const Route& StageFile::RequireRoute(std::string_view name) const {
+    const Route* route = FindRoute(name);
+    if (!route) throw DataError(fmt::format("{}.yaml: there is no route \"{}\"", path, name));
+    return *route;
+}

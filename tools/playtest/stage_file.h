@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/data.h"
+#include "engine/base/math.h"
+
+/// How an attempt ended: by the first of `WIN` and `LOSE` to be set, or not at all.
+enum class Outcome { None, Win, Lose };
+
+const char* NameOf(Outcome outcome);
+
+/// One tap of a route: on an object, on a point in the world, or on a pixel.
+struct Tap {
+    /// Since play began.
+    float seconds = 0;
+    /// A name or a path; empty for the other kinds.
+    std::string target;
+    /// From the middle of the target's tap area, or else the point in the world.
+    Vec3 offset{};
+    /// From the top left of the picture.
+    std::optional<Vec2> pixel;
+    /// "file:line".
+    std::string where;
+};
+
+struct Route {
+    std::string name;
+    std::vector<Tap> taps;
+    Outcome expected = Outcome::None;
+    std::string where;
+};
+
+/// A stage's template, with the notes in it that only this tool reads.
+struct StageFile {
+    /// These throw a `DataError` if the file is missing or its notes are faulty.
+    static StageFile Load(int number);
+    static StageFile LoadFromDisk(const std::string& path);
+    /// Of every template that there is: those of the play order in that order, then the others.
+    static std::vector<int> AllNumbers();
+    /// Lines of `seconds x y`.
+    static Route ReadTapFile(const std::string& path);
+
+    const Route* FindRoute(std::string_view name) const;
+    /// Like `FindRoute`, but throws if there is none.
+    const Route& RequireRoute(std::string_view name) const;
+
+    /// 0 for a file that is not named like a stage.
+    int number = 0;
+    std::optional<int> position;
+    /// Its resource path.
+    std::string path;
+    std::string text;
+    std::string title;
+    std::string script;
+    std::vector<Route> routes;
+    /// The checks that it is excused from, with the reason for each.
+    std::map<std::string, std::string> except;
+};
