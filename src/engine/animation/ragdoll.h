@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/bound_calls.h"
+
+/// Knocks a character off his feet once his animator is off and his limbs are loose. Left to gravity, a ragdoll that
+/// stands straight takes a second to start falling and ends as a heap. He turns about his centre of mass, so he still
+/// comes down where he stood.
+class Ragdoll final : public Component {
+    void PhysicsStep() override;
+    void Topple() const;
+
+    Ref<RigidBody> _hips;
+    /// Radians a second, over backwards.
+    float _spin = 3.4f;
+    /// Upward speed.
+    float _hop = 2;
+    /// Outward speed of a limb, for each unit that it lies to the side.
+    float _spread = 5;
+    BoundCalls _whenLimp;
+    FIELDS(_hips, _spin, _hop, _spread, _whenLimp)
+
+    bool _limp = false;
+};
