@@ -1,0 +1,109 @@
+#include "interface/hints/hint_aim.h"
+#include "interface/hints/hint_indicator.h"
+#include "interface/screen_test.h"
+
+namespace {
+
+class HintsTest : public ScreenTest {
+protected:
+    /// A letter for each marker, once any pop-in is over: `X` for one that shows.
+    std::string Markers() {
+        RunSeconds(0.2f);
+        std::string markers;
+        for (const Ref<HintAim> aim : Find("Hints")->GetAllInChildren<HintAim>())
+            markers += aim->IsVisible() ? 'X' : '.';
+        return markers;
+    }
+};
+
+TEST_F(HintsTest, ABoughtHintSurvivesARetryButNotAQuit) {
+    SaveToDisk();
+    Play(kPlainPosition);
+    EXPECT_EQ(Markers(), ".");
+    Click("HintButton");
+    EXPECT_EQ(Markers(), "X");
+    EXPECT_TRUE(Near(Find("HintMarker1")->Position(), {-4, 5, 0}));
+    EXPECT_TRUE(Near(Find("HintMarker1")->LocalScale(), Vec3(1)));
+
+    ExpectAttemptAt(kPlainPosition, [&] { Click("RetryButton"); });
+    StartTap();
+    EXPECT_EQ(Markers(), "X");
+    EXPECT_FALSE(Find("HintButton")->IsShown());
+    EXPECT_EQ(host->Count("showRewardVideo"), 1);
+
+    Relaunch();
+    StartTap();
+    EXPECT_EQ(Markers(), ".");
+}
+
+TEST_F(HintsTest, TheButtonWaitsForAVideoAndOutlastsAFailedOne) {
+    host->videoIsReady = false;
+    Play(kPlainPosition);
+    EXPECT_FALSE(CanClick("HintButton"));
+
+    host->videoIsReady = true;
+    host->videoIsWatched = false;
+    host->answerFrames = 30;
+    Host::Answer("FinishLoadRewardVideo");
+    Click("HintButton");
+    Tap(MiddleOf("HintButton"));
+    RunSeconds(1);
+    EXPECT_EQ(host->Count("showRewardVideo"), 1);
+    EXPECT_EQ(Markers(), ".");
+
+    host->videoIsWatched = true;
+    Click("HintButton");
+    RunSeconds(1);
+    EXPECT_EQ(Markers(), "X");
+}
+
+TEST_F(HintsTest, AVideoThatEndsAfterTheWinBuysNothingForTheNextPosition) {
+    Play(kPlainPosition);
+    host->answerFrames = 30;
+    Click("HintButton");
+    Manager()->SetState(EGameState::WIN);
+    RunSeconds(1);
+    EXPECT_FALSE(CommonDefine::IsShowHintForStage(kPlainPosition + 1));
+}
+
+TEST_F(HintsTest, StepMarkersWaitForBothTheirStepAndThePurchase) {
+    Play(kPlainPosition, "hints: [Lever0, {on: Lever1, step: 2}, {on: Lever2, step: 3}]");
+    HintIndicator::ShowAimByIndex(2);
+    EXPECT_EQ(Markers(), "...");
+    Click("HintButton");
+    EXPECT_EQ(Markers(), "XX.");
+    ShootAt("Lever0");
+    ShootAt("Lever1");
+    EXPECT_EQ(Markers(), "...");
+    Time::SetScale(0);
+    HintIndicator::ShowAimByIndex(3);
+    EXPECT_EQ(Markers(), "..X");
+}
+
+TEST_F(HintsTest, AMarkerFollowsItsTargetAndGoesWithIt) {
+    Play(kPlainPosition, "hints: [Lever0, {on: Lever1, hideStep: 4}, {on: Lever2, hideStep: 2}]");
+    Click("HintButton");
+    Find("Lever0")->SetPosition({0, 8, 0});
+    EXPECT_EQ(Markers(), "XXX");
+    EXPECT_TRUE(Near(Find("HintMarker1")->Position(), {0, 9, 0}));
+
+    Hide(Find("Lever0"));
+    EXPECT_EQ(Markers(), ".XX");
+    Destroy(Find("Lever1"));
+    EXPECT_EQ(Markers(), "..X");
+    HintIndicator::HideAimByIndex(2);
+    EXPECT_EQ(Markers(), "...");
+}
+
+TEST_F(HintsTest, AHiddenMarkerLeavesEveryEventThatItJoined) {
+    Play(kPlainPosition, "hints: [{on: Lever0, step: 2, hideStep: 2}]");
+    HintIndicator::ShowAimByIndex(2);
+    Click("HintButton");
+    EXPECT_EQ(Markers(), "X");
+    Hide(Find("HintMarker1"));
+    EXPECT_FALSE(HintIndicator::ShowAimManualDelegate.HasHandlers());
+    EXPECT_FALSE(HintIndicator::HideAimDelegate.HasHandlers());
+    EXPECT_FALSE(Find<SwitchObject>("Lever0")->SwitchEvent.HasHandlers());
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+#include "engine/ui/ui_root.h"
+#include "engine/ui/ui_sprite.h"
+#include "framework/names.h"
+#include "framework/saving/user_data.h"
+#include "interface/screen_test.h"
+
+namespace {
+
+class HudTest : public ScreenTest {
+protected:
+    /// A letter for each slot that shows: `I` for a bullet and `.` for a spent one.
+    static std::string Magazine() {
+        std::string slots;
+        for (const Ref<UISprite> slot : Find("Magazine")->GetAllInChildren<UISprite>()) {
+            slots += slot->SpriteName() == "main_bullet_2" ? 'I' : '.';
+        }
+        return slots;
+    }
+
+    void ShootAtNothing() { Tap({375, 100}); }
+};
+
+TEST_F(HudTest, TheFirstPositionExplainsItselfBeforeAnyShot) {
+    Play(1, R"(
+        Stage1: {aim: Aim, arrow: Arrow, tapText: Caption, switchObj: Lever1}
+        hints: [{name: Aim, on: Lever1}, {name: Arrow, on: Lever1}, {name: Caption, on: Lever1}])");
+    EXPECT_EQ(Magazine(), "");
+    EXPECT_FALSE(Find("Aim")->IsShown());
+
+    Click("TutorialButton");
+    RunSeconds(1);
+    EXPECT_EQ(Magazine(), "IIIII");
+    EXPECT_TRUE(Find("Aim")->IsShown());
+    EXPECT_TRUE(CanClick("RetryButton"));
+    EXPECT_FALSE(CanClick("HintButton"));
+}
+
+TEST_F(HudTest, TheThirdPositionPointsAtTheHintButtonOnce) {
+    Open(3);
+    EXPECT_FALSE(Find("HintNote")->IsActive());
+    StartTap();
+    RunSeconds(1);
+    EXPECT_TRUE(Find("HintNote")->IsActive() && Find("HintArrow")->IsActive());
+    Click("HintButton");
+    RunSeconds(0.2f);
+    EXPECT_FALSE(Find("HintNote")->IsActive() || Find("HintArrow")->IsActive());
+
+    ExpectAttemptAt(3, [&] { Click("RetryButton"); });
+    StartTap();
+    EXPECT_FALSE(Find("HintNote")->IsActive());
+}
+
+TEST_F(HudTest, ChosenStagesShowTheirNoteUntilTheFirstTap) {
+    for (const auto& [stage, note] : {std::pair{60, "OneTargetNote"}, {73, "OneShotNote"}}) {
+        Restart();
+        const std::vector<int>& order = CommonDefine::GetListStage();
+        Open(static_cast<int>(std::ranges::find(order, stage) - order.begin()) + 1);
+        EXPECT_TRUE(Find(note)->IsActive());
+        StartTap();
+        EXPECT_FALSE(Find(note)->IsActive());
+    }
+}
+
+TEST_F(HudTest, TheMagazineIsCentredAndKeepsAShotFiredWhileItSlidesIn) {
+    for (const auto& [shots, slots] : {std::pair{1, "."}, {5, "IIII."}, {7, "IIIIII."}}) {
+        Restart();
+        Open(kPlainPosition);
+        Manager()->ShootRemain = shots;
+        StartTap();
+        ShootAtNothing();
+        RunSeconds(1);
+        EXPECT_EQ(Magazine(), slots);
+        const Ref<SceneObject> magazine = Find("Magazine");
+        EXPECT_FLOAT_EQ(magazine->Child(0)->LocalPosition().x, -magazine->Child(shots - 1)->LocalPosition().x);
+    }
+}
+
+TEST_F(HudTest, AnEmptyMagazineWarnsOnceAtATimeAndPointsToRetry) {
+    Play(kPlainPosition);
+    for (int tap = 0; tap < CommonDefine::TotalShoot + 2; ++tap) ShootAtNothing();
+    EXPECT_EQ(Magazine(), ".....");
+    EXPECT_TRUE(Find("EmptySign")->IsActive());
+    EXPECT_EQ(PlayingCount(AudioName::LOSESOUND5), 1);
+
+    RunSeconds(1);
+    EXPECT_FALSE(Find("EmptySign")->IsActive());
+    EXPECT_GE(Find("RetryButton")->LocalScale().x, 1.2f);
+    EXPECT_EQ(State(), EGameState::RACE);
+    ExpectAttemptAt(kPlainPosition, [&] { Click("RetryButton"); });
+}
+
+TEST_F(HudTest, ADoublePressOnRetryAsksOnceAndSpendsNoShot) {
+    Play(kPlainPosition);
+    host->answerFrames = 300;
+    ExpectAttemptAt(kPlainPosition, [&] {
+        Click("RetryButton");
+        Tap(MiddleOf("RetryButton"));
+        EXPECT_EQ(Manager()->ShootRemain, CommonDefine::TotalShoot);
+        EXPECT_EQ(Time::Scale(), 0);
+    });
+    EXPECT_EQ(host->Count("showOptionalAd"), 1);
+}
+
+TEST_F(HudTest, AFirstTapRightAfterTheShopButtonLeavesTheShopShutAndRetryAlive) {
+    Open(kPlainPosition);
+    Tap(MiddleOf("ShopButton"));
+    ShootAtNothing();
+    RunSeconds(1);
+    EXPECT_FALSE(Find("Shop")->IsShown() || CanClick("ShopButton"));
+    ExpectAttemptAt(kPlainPosition, [&] { Click("RetryButton"); });
+}
+
+TEST_F(HudTest, TheShopButtonIsDeadWhileItSlidesAwayAfterTheFirstTap) {
+    Open(kPlainPosition);
+    StartTap();
+    Tap(MiddleOf("ShopButton"));
+    EXPECT_EQ(UIInput::Selected(), Find("ShopButton"));
+    RunSeconds(1);
+    EXPECT_FALSE(Find("Shop")->IsShown() || CanClick("ShopButton"));
+    ExpectAttemptAt(kPlainPosition, [&] { Click("RetryButton"); });
+}
+
+TEST_F(HudTest, SettingsSwitchTheirFlagsAndGiveTheTimeScaleBack) {
+    Open(kPlainPosition);
+    for (const float scale : {0.0f, 0.5f}) {
+        Time::SetScale(scale);
+        Click("SettingsButton");
+        EXPECT_EQ(Time::Scale(), 0);
+        EXPECT_FALSE(CanClick("StartOverlay"));
+        Click("CloseSettingsButton");
+        EXPECT_EQ(Time::Scale(), scale);
+    }
+
+    Click("SettingsButton");
+    for (const auto& [button, flag] : {std::pair{"MusicButton", &UserData::IsMute},
+                                       {"SoundButton", &UserData::IsMuteSE},
+                                       {"VibrationButton", &UserData::IsVibrate}}) {
+        const bool before = flag();
+        const std::string picture = Find<UISprite>(button)->SpriteName();
+        Click(button);
+        EXPECT_NE(flag(), before) << button;
+        EXPECT_NE(Find<UISprite>(button)->SpriteName(), picture) << button;
+    }
+}
+
+TEST_F(HudTest, APulseLeavesItsButtonAsItFoundIt) {
+    const Ref<SceneObject> button = Place("{scale: 2, ButtonScaleAnimation: {}}");
+    for (int showing = 0; showing < 3; ++showing) {
+        Show(button);
+        RunSeconds(0.3f);
+        EXPECT_GT(button->LocalScale().x, 2);
+        Hide(button);
+        RunSeconds(0.3f);
+        EXPECT_TRUE(Near(button->LocalScale(), Vec3(2)));
+    }
+}
+
+TEST_F(HudTest, ButtonsAreLargeWholeAndApartOnEveryScreenShape) {
+    const auto expectRoomyButtons = [](size_t count) {
+        std::vector<UIInput::Area> buttons = UIInput::Areas();
+        std::erase_if(buttons, [](const UIInput::Area& area) { return !area.object->NameContains("Button"); });
+        EXPECT_EQ(buttons.size(), count);
+        for (const UIInput::Area& button : buttons) {
+            SCOPED_TRACE(button.object->Name());
+            const Vec2 size = button.rect.Size() / UIRoot::PixelsPerUnit();
+            EXPECT_GE(std::min(size.x, size.y), 80);
+            EXPECT_TRUE(Near({size, 0}, {button.object->Get<UITouchArea>()->LocalRect().Size(), 0}, 0.1f));
+            for (const UIInput::Area& other : buttons) {
+                EXPECT_TRUE(&other == &button || !other.rect.Overlaps(button.rect));
+            }
+        }
+    };
+    for (const int width : {600, 450, 343}) {
+        Restart({.screenWidth = width, .screenHeight = 800});
+        Open(kPlainPosition);
+        expectRoomyButtons(2);
+        StartTap();
+        RunSeconds(1);
+        expectRoomyButtons(2);
+        Manager()->SetState(EGameState::WIN);
+        RunSeconds(4);
+        expectRoomyButtons(2);
+    }
+}
+
+TEST_F(HudTest, TheDeveloperPanelStepsRoundThePlayOrder) {
+    ProvideStage(CommonDefine::MaxStage(), kLevers);
+    Open(1);
+    EXPECT_FALSE(Find("TestRegion")->IsShown());
+    Find("Developer")->Send("OnUI");
+    Click("AllSkinsButton");
+    EXPECT_TRUE(CommonDefine::CheatUnlockAllSkins());
+    ExpectAttemptAt(CommonDefine::MaxStage(), [&] { Click("PreviousStageButton"); });
+    Find("Developer")->Send("OnUI");
+    ExpectAttemptAt(1, [&] { Click("NextStageButton"); });
+}
+
+TEST_F(HudTest, AFollowingCameraWaitsForSomethingToFollow) {
+    Play(kPlainPosition, "MainCameraController: {currentCar: Lever2}");
+    const Ref<SceneObject> follower = Find("Lever2")->Parent();
+    Find("Lever2")->SetParent({});
+    GameManager::OnGameStateChanged(EGameState::RACE);
+    RunSeconds(3);
+    EXPECT_TRUE(Near(follower->Position(), {4, 0, 0}));
+    Destroy(Find("Lever2"));
+    RunSeconds(1);
+}
+
+}  // namespace

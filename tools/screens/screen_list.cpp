@@ -1,0 +1,77 @@
+#include "screens/screen_list.h"
+
+#include <algorithm>
+
+#include "core/game_manager.h"
+
+namespace {
+
+int PositionOf(int stage) {
+    const std::vector<int>& order = CommonDefine::GetListStage();
+    return static_cast<int>(std::ranges::find(order, stage) - order.begin()) + 1;
+}
+
+void BoughtHint(ScreenDriver& game) {
+    game.Play(4);
+    game.Press("HintButton");
+    game.Run(2);
+}
+
+void EmptyMagazine(ScreenDriver& game) {
+    game.Play(4);
+    while (GameManager::Instance()->CanShoot()) GameManager::Instance()->Shoot();
+    game.Tap({5, 5});
+}
+
+void Settings(ScreenDriver& game) {
+    game.Open(4);
+    game.Press("SettingsButton");
+    game.Press("SoundButton");
+}
+
+void Clear(ScreenDriver& game) {
+    CommonDefine::SetRewardProgress(5);
+    game.Win(128);
+    game.Await("ClaimButton");
+    game.Run(0.5f);
+}
+
+void SkinOffer(ScreenDriver& game) {
+    CommonDefine::SetTotalCoin(12400);
+    game.Win(4);
+    game.Press("ClaimButton");
+    game.Run(0.8f);
+}
+
+void GameOver(ScreenDriver& game) {
+    game.Play(4);
+    GameManager::Instance()->SetState(EGameState::LOSE);
+    game.Run(0.5f);
+}
+
+void DeveloperPanel(ScreenDriver& game) {
+    game.Open(4);
+    Scenes::FindObject("Developer")->Send("OnUI");
+}
+
+}  // namespace
+
+const std::vector<ScreenShot>& AllScreenShots() {
+    static const std::vector<ScreenShot> shots{
+        {"loading", [](ScreenDriver& game) { game.Boot(4); }},
+        {"start", [](ScreenDriver& game) { game.Open(4); }},
+        {"tutorial", [](ScreenDriver& game) { game.Play(1); }},
+        {"note_one_target", [](ScreenDriver& game) { game.Open(PositionOf(50)); }},
+        {"note_one_shot", [](ScreenDriver& game) { game.Open(PositionOf(73)); }},
+        {"note_hint", [](ScreenDriver& game) { game.Play(PositionOf(5)); }},
+        {"hint", BoughtHint},
+        {"empty_magazine", EmptyMagazine},
+        {"settings", Settings},
+        {"clear", Clear},
+        {"skin_offer", SkinOffer},
+        {"game_over", GameOver},
+        {"coming_soon", [](ScreenDriver& game) { game.Open(CommonDefine::MaxStage() + 1); }},
+        {"developer", DeveloperPanel},
+    };
+    return shots;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+
+/// Plays the running game as far as a picture needs. Whatever cannot be done throws.
+class ScreenDriver {
+public:
+    explicit ScreenDriver(Engine& engine) : _engine(engine) {}
+
+    /// Starts the game; the saved values are to be set before.
+    void Boot(int position);
+    /// Starts the game and waits for the stage and the menu buttons.
+    void Open(int position);
+    /// Opens a position and makes the start tap.
+    void Play(int position);
+    void Win(int position);
+
+    void Run(float seconds);
+    void Tap(Vec2 point);
+    /// Waits until the button of that name can be clicked.
+    void Await(std::string_view button);
+    /// Waits for the button and clicks it.
+    void Press(std::string_view button);
+
+private:
+    void RunUntil(const std::function<bool()>& condition, std::string_view what);
+
+    Engine& _engine;
+};
+
+/// One screen, and the way to it from a fresh save.
+struct ScreenShot {
+    std::string name;
+    std::function<void(ScreenDriver&)> reach;
+};
+
+const std::vector<ScreenShot>& AllScreenShots();
