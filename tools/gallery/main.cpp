@@ -45,8 +45,8 @@ std::vector<Subject> ChooseSubjects(const Options& options) {
     if (!options.words.empty()) return subjects;
 
     subjects = FindSubjects("kit");
-    for (const std::string& path : Resources::List("characters")) {
-        if (std::ranges::count(path, '/') == 1) subjects.push_back(FindSubjects(path).front());
+    for (const char* folder : {"models/person/looks", "characters/animals"}) {
+        std::ranges::copy(FindSubjects(folder), std::back_inserter(subjects));
     }
     for (Subject& effect : FindSubjects("effects")) {
         effect.seconds = kEffectSeconds;
@@ -89,8 +89,10 @@ int Run(const Options& options) {
     for (int i = 0; i < count; ++i) {
         const glm::ivec2 corner = glm::ivec2(i % columns, i / columns) * pitch + kGap;
         sheet.Overlay(studio.Photograph(subjects[i]), corner.x, corner.y);
-        const Bitmap caption = typesetter.Paint(subjects[i].label, {.size = 17, .maxWidth = static_cast<float>(cell.x)});
-        sheet.Overlay(caption, corner.x + (cell.x - caption.width) / 2, corner.y + cell.y + (kCaptionHeight - caption.height) / 2);
+        const Bitmap caption =
+            typesetter.Paint(subjects[i].label, {.size = 17, .maxWidth = static_cast<float>(cell.x)});
+        sheet.Overlay(caption, corner.x + (cell.x - caption.width) / 2,
+                      corner.y + cell.y + (kCaptionHeight - caption.height) / 2);
     }
     if (WritePng(sheet, options.out)) fmt::print("{}: {} pictures\n", options.out, count);
     return Log::ErrorCount() == 0 ? 0 : 1;
@@ -100,17 +102,24 @@ int Run(const Options& options) {
 
 int main(int argc, char** argv) {
     Options options;
-    CLI::App app("Draws pieces to a labelled contact sheet. With no names: every kit piece, setting and character clip.");
-    app.add_option("names", options.words,
-                   "Pieces, folders of the assets, template files, model paths, or objects such as '{use: crate, size: 2}'");
+    CLI::App app(
+        "Draws pieces to a labelled contact sheet. With no names: every kit piece, setting and character clip.");
+    app.add_option(
+        "names", options.words,
+        "Pieces, folders of the assets, template files, model paths, or objects such as '{use: crate, size: 2}'");
     app.add_option("-o,--out", options.out, "The PNG file to write")->capture_default_str();
     app.add_option("--cell", options.cell, "The size of each picture, as WxH")->delimiter('x');
     app.add_option("--columns", options.columns, "Pictures in a row");
-    app.add_option("--seconds", options.seconds, "Run this long first; 0.1,0.2,0.4 gives a strip")->delimiter(',')->allow_extra_args(false);
-    app.add_option("--width", options.widths, "Look through stage frames of these widths")->delimiter(',')->allow_extra_args(false);
+    app.add_option("--seconds", options.seconds, "Run this long first; 0.1,0.2,0.4 gives a strip")
+        ->delimiter(',')
+        ->allow_extra_args(false);
+    app.add_option("--width", options.widths, "Look through stage frames of these widths")
+        ->delimiter(',')
+        ->allow_extra_args(false);
     app.add_flag("--clips", options.allClips, "Show every clip of each character");
     app.add_option("--clip", options.clips, "Play these clips")->delimiter(',')->allow_extra_args(false);
-    app.add_option("--yaw", options.angles.yaw, "Degrees that the camera is turned to the right")->capture_default_str();
+    app.add_option("--yaw", options.angles.yaw, "Degrees that the camera is turned to the right")
+        ->capture_default_str();
     app.add_option("--pitch", options.angles.pitch, "Degrees that the camera looks down")->capture_default_str();
     try {
         app.parse(argc, argv);

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr float kUsualFrameWidth = 14;
+/// Characters are built facing away from the camera. This turns them to a three-quarter view.
+constexpr const char* kFacingCamera = "rotate: [0, 200, 0]";
 
 bool IsModel(const Data& content) {
     return content.IsList() || content.Has("shapes");
@@ -17,11 +19,17 @@ bool IsModel(const Data& content) {
 Subject FromAsset(const std::string& path) {
     Subject subject{.label = std::filesystem::path(path).filename(), .yaml = fmt::format("{{use: {}}}", path)};
     try {
-        if (Resources::Exists(path) && IsModel(Resources::ReadData(path))) subject.yaml = fmt::format("{{model: {}}}", path);
+        if (Resources::Exists(path) && IsModel(Resources::ReadData(path)))
+            subject.yaml = fmt::format("{{model: {}}}", path);
     } catch (const DataError&) {
         // Placing it reports the fault, and the other subjects are still shown.
     }
-    if (path.starts_with("kit/settings/") || Resources::Exists("kit/settings/" + path)) subject.frameWidth = kUsualFrameWidth;
+    if (path.starts_with("characters/")) subject.yaml = fmt::format("{{use: {}, {}}}", path, kFacingCamera);
+    if (path.starts_with("models/person/looks/")) {
+        subject.yaml = fmt::format("{{use: person, look: {}, {}}}", subject.label, kFacingCamera);
+    }
+    if (path.starts_with("kit/settings/") || Resources::Exists("kit/settings/" + path))
+        subject.frameWidth = kUsualFrameWidth;
     return subject;
 }
 
