@@ -16,6 +16,7 @@ public:
 
     /// The file's name, with no folder and no ending.
     const std::string& Name() const { return _name; }
+    const std::string& File() const { return _file; }
     int Channels() const { return _channels; }
     int SampleRate() const { return _sampleRate; }
     float Seconds() const;

@@ -3,6 +3,7 @@
 #include "framework/consent/gdpr_controller.h"
 #include "framework/native/host.h"
 #include "framework/screens/button_assistant.h"
+#include "framework/settings/project_setting.h"
 
 namespace {
 
@@ -29,9 +30,13 @@ class GDPRButton final : public ButtonAssistant {
     void HideGDPR() { Hide(Object()); }
 };
 
-/// Opens the address that the label of its object shows.
+/// Opens the address that the label of its object shows. An empty label gets that of the privacy policy.
 class GDPRLink final : public Component {
     CALLS(OpenLink)
+
+    void Created() override {
+        if (Get<UILabel>()->Text().empty()) Get<UILabel>()->SetText(ProjectSetting::Entity().PrivacyURL());
+    }
 
     void OpenLink() {
         const std::string& address = Get<UILabel>()->Text();

@@ -21,6 +21,7 @@ public:
     /// The application's number in the store.
     int StoreId() const { return _storeId; }
     const std::string& StoreURL() const;
+    const std::string& PrivacyURL() const { return _privacyURL; }
     const std::string& ReachabilityURL() const { return _reachabilityURL; }
     /// One text for every location, in the device's language. "{0}" stands for the score.
     std::map<ShareLocation, std::string> ShareFormatDict() const;
@@ -30,7 +31,7 @@ public:
     /// The number of stages in the ready-made level menu.
     int StageNum = 1;
 
-    RECORD(_gameType, StageNum, _loadStageNo, _bundleIdentifier, _storeId, _iosStoreURL, _androidStoreURL,
+    RECORD(_gameType, StageNum, _loadStageNo, _bundleIdentifier, _storeId, _iosStoreURL, _androidStoreURL, _privacyURL,
            _reachabilityURL, _shareFormatEnglish, _shareFormatJapanese, _tag)
 
 private:
@@ -40,6 +41,7 @@ private:
     int _storeId = 0;
     std::string _iosStoreURL;
     std::string _androidStoreURL;
+    std::string _privacyURL;
     std::string _reachabilityURL;
     std::string _shareFormatEnglish;
     std::string _shareFormatJapanese;

@@ -41,7 +41,7 @@ public:
 
     ~Mixer() {
         for (const auto& [serial, voice] : _voices) alDeleteSources(1, &voice.id);
-        for (const auto& [clip, buffer] : _buffers) alDeleteBuffers(1, &buffer);
+        for (const auto& [file, buffer] : _buffers) alDeleteBuffers(1, &buffer);
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(_context);
         alcCloseDevice(device);
@@ -77,19 +77,6 @@ private:
             if (isLost) alDeleteSources(1, &voice.id);
             return isLost;
         });
-        std::erase_if(_buffers, [this](const auto& entry) {
-            const bool isUnused = entry.first.use_count() == 1 && !IsQueued(entry.second);
-            if (isUnused) alDeleteBuffers(1, &entry.second);
-            return isUnused;
-        });
-    }
-
-    bool IsQueued(ALuint buffer) const {
-        return std::ranges::any_of(_voices, [buffer](const auto& entry) {
-            ALint queued = 0;
-            alGetSourcei(entry.second.id, AL_BUFFER, &queued);
-            return static_cast<ALuint>(queued) == buffer;
-        });
     }
 
     void Follow(const AudioSource& source, Voice& voice) {
@@ -100,7 +87,7 @@ private:
         const State state = source.CurrentState();
         if (source.PlayCount() != voice.playCount && state != State::Stopped) {
             alSourceStop(voice.id);
-            alSourcei(voice.id, AL_BUFFER, static_cast<ALint>(BufferOf(source.Clip())));
+            alSourcei(voice.id, AL_BUFFER, static_cast<ALint>(BufferOf(*source.Clip())));
             alSourcePlay(voice.id);
             voice.state = State::Playing;
         }
@@ -113,20 +100,21 @@ private:
         voice.state = state;
     }
 
-    ALuint BufferOf(const std::shared_ptr<const AudioClip>& clip) {
-        const auto [entry, isNew] = _buffers.try_emplace(clip);
+    ALuint BufferOf(const AudioClip& clip) {
+        const auto [entry, isNew] = _buffers.try_emplace(clip.File());
         if (isNew) {
-            const std::vector<int16_t> samples = clip->ReadSamples();
+            const std::vector<int16_t> samples = clip.ReadSamples();
             alGenBuffers(1, &entry->second);
-            alBufferData(entry->second, clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                         static_cast<ALsizei>(samples.size() * sizeof(int16_t)), clip->SampleRate());
+            alBufferData(entry->second, clip.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                         static_cast<ALsizei>(samples.size() * sizeof(int16_t)), clip.SampleRate());
         }
         return entry->second;
     }
 
     ALCcontext* _context;
     std::map<uint64_t, Voice> _voices;
-    std::map<std::shared_ptr<const AudioClip>, ALuint> _buffers;
+    /// By file, so a clip that every stage loads anew is still uploaded once.
+    std::map<std::string, ALuint> _buffers;
 };
 
 SoundOutput::SoundOutput(Target target) {

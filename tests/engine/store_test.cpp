@@ -1,0 +1,147 @@
+#include "engine/store/store.h"
+
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/store/store_file.h"
+#include "support/engine_test.h"
+#include "support/temporary_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class StoreTest : public EngineTest {
+protected:
+    StoreTest() { Reopen(); }
+
+    /// With no pause and no quit, as after a crash.
+    void Reopen() { Restart({.saveFolder = folder.Path()}); }
+    StoredValues OnDisk() const { return StoreFile(file).ReadAll(); }
+
+    TemporaryFolder folder;
+    const fs::path file = folder.Path() / Store::kFileName;
+};
+
+TEST_F(StoreTest, AFramesChangesReachTheDiskAtItsEndAndKeepTheirKinds) {
+    const StoredValues written{{"count", -7}, {"digits", "0012"}, {"empty", ""}, {"share", 2.0f}, {"名", "'; --"}};
+    Store::SetInt("count", -7);
+    Store::SetString("digits", "0012");
+    Store::SetString("empty", "");
+    Store::SetFloat("share", 2);
+    Store::SetString("名", "'; --");
+    EXPECT_TRUE(OnDisk().empty());
+    RunFrames(1);
+    EXPECT_EQ(OnDisk(), written);
+
+    Reopen();
+    EXPECT_EQ(Store::GetInt("count"), -7);
+    EXPECT_EQ(Store::GetFloat("share"), 2);
+    EXPECT_EQ(Store::GetString("empty", "fallback"), "");
+    EXPECT_EQ(Store::GetInt("digits", 5), 5) << "a value of another kind";
+}
+
+TEST_F(StoreTest, WhatPauseAndQuitCallbacksWriteIsCommittedWithNoFurtherFrame) {
+    struct Saver : Component {
+        void ApplicationPaused(bool) override { Store::SetInt("paused", 1); }
+        void ApplicationQuitting() override { Store::SetInt("quit", 1); }
+    };
+    SceneObject::Create("Saver")->Add<Saver>();
+    engine->SetPaused(true);
+    EXPECT_TRUE(OnDisk().contains("paused"));
+    engine->Quit();
+    EXPECT_TRUE(OnDisk().contains("quit"));
+}
+
+TEST_F(StoreTest, AKilledProcessLeavesAWholeFrameAndLosesNoFinishedOne) {
+    constexpr int kKeys = 40;
+    for (int round = 0; round < 12; ++round) {
+        engine.reset();
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
+        const pid_t player = fork();
+        ASSERT_NE(player, -1);
+        if (player == 0) {
+            close(reports[0]);
+            Reopen();
+            for (int frame = Store::GetInt("0") + 1;; ++frame) {
+                for (int key = 0; key < kKeys; ++key) Store::SetInt(std::to_string(key), frame);
+                // Spreads the frame over several pages of the file.
+                Store::SetString("bulk", std::string(20'000, static_cast<char>('a' + frame % 26)));
+                RunFrames(1);
+                if (write(reports[1], &frame, sizeof(frame)) < 0) _exit(1);
+            }
+        }
+        close(reports[1]);
+        int finishedFrame = 0;
+        ASSERT_GT(read(reports[0], &finishedFrame, sizeof(finishedFrame)), 0);
+        usleep(round * 270);
+        kill(player, SIGKILL);
+        waitpid(player, nullptr, 0);
+        while (read(reports[0], &finishedFrame, sizeof(finishedFrame)) > 0) continue;
+        close(reports[0]);
+
+        Reopen();
+        const int frame = Store::GetInt("0");
+        EXPECT_GE(frame, finishedFrame);
+        for (int key = 1; key < kKeys; ++key) ASSERT_EQ(Store::GetInt(std::to_string(key)), frame);
+        ASSERT_TRUE(Store::GetString("bulk") == std::string(20'000, static_cast<char>('a' + frame % 26)));
+    }
+    EXPECT_FALSE(Logged("damaged"));
+}
+
+TEST_F(StoreTest, EachDamagedFileIsKeptAsideAndTheGameStartsFresh) {
+    Store::SetString("bulk", std::string(20'000, 'x'));
+    RunFrames(1);
+    const std::string whole = Contents(file);
+    const std::string damaged[] = {"this is no database", whole.substr(0, whole.size() / 2),
+                                   whole.substr(0, 4096) + std::string(whole.size() - 4096, '\xFF')};
+    for (const std::string& bytes : damaged) {
+        engine.reset();
+        std::ofstream(file, std::ios::binary) << bytes;
+        Reopen();
+        EXPECT_FALSE(Store::Has("bulk"));
+        Store::SetInt("fresh", 1);
+        RunFrames(1);
+        EXPECT_EQ(OnDisk(), (StoredValues{{"fresh", 1}}));
+    }
+    EXPECT_TRUE(Logged("is damaged"));
+    for (size_t index = 0; index < std::size(damaged); ++index) {
+        EXPECT_TRUE(Contents(fmt::format("{}.damaged-{}", file.string(), index + 1)) == damaged[index]) << index;
+    }
+}
+
+TEST_F(StoreTest, WithAFolderThatCannotBeWrittenTheGamePlaysOnAndSaysSo) {
+    // Permissions do not stop root, but nobody can make a folder inside a file.
+    Restart({.saveFolder = file / "saves"});
+    Store::SetInt("coins", 3);
+    RunFrames(2);
+    engine->Quit();
+    EXPECT_EQ(Store::GetInt("coins"), 3);
+    EXPECT_TRUE(Logged("cannot be saved"));
+}
+
+TEST_F(StoreTest, AFrameThatCouldNotBeWrittenGoesWithTheNextCommit) {
+    sqlite3* rival = nullptr;
+    sqlite3_open(file.c_str(), &rival);
+    ASSERT_EQ(sqlite3_exec(rival, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Store::SetInt("first", 1);
+    RunFrames(1);
+    sqlite3_close(rival);
+    EXPECT_TRUE(Logged("cannot be saved"));
+
+    Store::SetInt("second", 2);
+    RunFrames(1);
+    EXPECT_EQ(OnDisk(), (StoredValues{{"first", 1}, {"second", 2}}));
+}
+
+}  // namespace
