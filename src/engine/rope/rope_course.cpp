@@ -18,6 +18,9 @@ constexpr float kHaulBraking = 5;
 constexpr float kHaulingFrom = 0.05f;
 constexpr float kHaulAcceleration = 50;
 
+/// Per second. Without it a load would rock about its knot for good.
+constexpr float kKnotDrag = 1.5f;
+
 float LooseMass(const PhysicsWorld& world) {
     float mass = 0;
     for (const auto& record : world.Bodies()) {
@@ -170,6 +173,8 @@ void RopeCourse::Limit(PhysicsWorld& world, const Span& span, float length, floa
     const auto knot = [&](const Stop& end, const Stop& toward) -> LengthLimit::Knot {
         if (!end.load) return {simulation.Ground(), {0, 0, 0}, {0, 0, 0}};
         end.load->Wake();
+        btRigidBody& rigid = end.load->rigid;
+        if (stretch > -kHaulingFrom) rigid.setAngularVelocity(rigid.getAngularVelocity() / (1 + kKnotDrag * seconds));
         return {end.load->rigid, ToBullet(end.point), ToBullet(Normalized(toward.point - end.point))};
     };
     LengthLimit& limit = _limits.emplace_back(knot(*span.front(), *span[1]), knot(*span.back(), *span[span.size() - 2]),

@@ -71,7 +71,9 @@ void RopeStrand::Relax(float length) {
     for (int i = 0; i < ElementCount(); ++i) {
         if (_torn[i] || (_held[i] && _held[i + 1])) continue;
         const Vec3 apart = _now[i + 1] - _now[i];
-        const Vec3 excess = apart - Normalized(apart) * (length * ShareBetween(i, i + 1));
+        // An element gives way when squeezed, or slack rope would buckle into a zigzag.
+        const float rest = length * ShareBetween(i, i + 1);
+        const Vec3 excess = apart - Normalized(apart) * std::clamp(glm::length(apart), rest / 2, rest);
         const float shareOfFirst = _held[i] ? 0.0f : _held[i + 1] ? 1.0f : 0.5f;
         _now[i] += excess * shareOfFirst;
         _now[i + 1] -= excess * (1 - shareOfFirst);
