@@ -1,4 +1,5 @@
 #include "framework/saving/user_data.h"
+#include "interface/rewards/collect_gem_effect.h"
 #include "interface/screen_test.h"
 
 namespace {
@@ -113,6 +114,22 @@ TEST_F(ResultsTest, ComingSoonFollowsTheLastPosition) {
     EXPECT_EQ(TextOf("ClearedNumber"), std::to_string(last));
     EXPECT_FALSE(CanClick("StartOverlay") || CanClick("ClaimButton"));
     EXPECT_TRUE(CanClick("SettingsButton"));
+}
+
+TEST_F(ResultsTest, FlyingCoinsAreLimitedToTheirPoolAndReportTheLastArrival) {
+    const Ref<SceneObject> effect = Place(R"(
+        CollectGemEffect: {poolSize: 4, gemTemplate: Coin, source: ., destination: Purse, spreadRange: 1,
+                           onEnded: {on: Purse, call: SetActive, with: true}}
+        objects: [{name: Coin, active: false}, {name: Purse, at: [5, 5], active: false}])");
+    const auto flying = [&] { return effect->Subtree(Search::Active).size() - 1; };
+    effect->Get<CollectGemEffect>()->Trigger(25);
+    EXPECT_EQ(flying(), 4);
+    RunSeconds(1.5f);
+    EXPECT_EQ(flying(), 1);
+    EXPECT_FALSE(Find("Purse")->IsShown());
+    RunSeconds(0.3f);
+    EXPECT_TRUE(Find("Purse")->IsShown());
+    EXPECT_TRUE(Near(effect->Children().back()->Position(), {5, 5, 0}));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ protected:
 TEST_F(TextTest, EveryCharacterOfTheInterfaceHasAGlyph) {
     EXPECT_FALSE(typesetter.Covers("\U0001F984"));
     EXPECT_TRUE(typesetter.Covers("关卡金币解锁抽奖礼盒特别"));
-    for (const auto& [folder, ending] : {std::pair{"screens", ".yaml"}, {"sprites", ".svg"}}) {
+    for (const auto& [folder, ending] : {std::pair{"screens", ".yaml"}, {"framework", ".yaml"}, {"sprites", ".svg"}}) {
         const std::vector<std::string> files = Resources::List(folder, ending);
         ASSERT_FALSE(files.empty());
         for (const std::string& file : files)

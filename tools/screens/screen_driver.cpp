@@ -7,14 +7,9 @@
 #include "platform/host/desktop_host.h"
 #include "screens/screen_list.h"
 
-void ScreenDriver::Boot(int position) {
+void ScreenDriver::Open(int position) {
     CommonDefine::SetCurrentStage(position);
     Game::Boot(std::make_shared<DesktopHost>());
-    RunUntil([] { return Scenes::IsLoaded(SceneName::GAME_UI); }, "the interface");
-}
-
-void ScreenDriver::Open(int position) {
-    Boot(position);
     RunUntil(Game::IsStageReady, "the stage");
     Run(0.5f);
 }

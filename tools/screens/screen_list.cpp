@@ -3,12 +3,26 @@
 #include <algorithm>
 
 #include "core/game_manager.h"
+#include "framework/consent/gdpr_controller.h"
+#include "framework/names.h"
 
 namespace {
 
 int PositionOf(int stage) {
     const std::vector<int>& order = CommonDefine::GetListStage();
     return static_cast<int>(std::ranges::find(order, stage) - order.begin()) + 1;
+}
+
+void Loading(ScreenDriver& game) {
+    game.Open(4);
+    Show(Scenes::FindObject(SceneName::GAME_UI)->FindDescendant("Loading"));
+    game.Run(0.6f);
+}
+
+void Consent(ScreenDriver& game, int page) {
+    game.Open(4);
+    GDPRController::Instance()->ShowGDRPAtIndex(page);
+    game.Run(0.4f);
 }
 
 void BoughtHint(ScreenDriver& game) {
@@ -58,7 +72,7 @@ void DeveloperPanel(ScreenDriver& game) {
 
 const std::vector<ScreenShot>& AllScreenShots() {
     static const std::vector<ScreenShot> shots{
-        {"loading", [](ScreenDriver& game) { game.Boot(4); }},
+        {"loading", Loading},
         {"start", [](ScreenDriver& game) { game.Open(4); }},
         {"tutorial", [](ScreenDriver& game) { game.Play(1); }},
         {"note_one_target", [](ScreenDriver& game) { game.Open(PositionOf(50)); }},
@@ -71,6 +85,10 @@ const std::vector<ScreenShot>& AllScreenShots() {
         {"skin_offer", SkinOffer},
         {"game_over", GameOver},
         {"coming_soon", [](ScreenDriver& game) { game.Open(CommonDefine::MaxStage() + 1); }},
+        {"consent_1", [](ScreenDriver& game) { Consent(game, 0); }},
+        {"consent_2", [](ScreenDriver& game) { Consent(game, 1); }},
+        {"consent_3", [](ScreenDriver& game) { Consent(game, 2); }},
+        {"consent_4", [](ScreenDriver& game) { Consent(game, 3); }},
         {"developer", DeveloperPanel},
     };
     return shots;

@@ -12,9 +12,7 @@ class ScreenDriver {
 public:
     explicit ScreenDriver(Engine& engine) : _engine(engine) {}
 
-    /// Starts the game; the saved values are to be set before.
-    void Boot(int position);
-    /// Starts the game and waits for the stage and the menu buttons.
+    /// Starts the game, whose saved values are to be set before, and waits for the stage and the menu buttons.
     void Open(int position);
     /// Opens a position and makes the start tap.
     void Play(int position);

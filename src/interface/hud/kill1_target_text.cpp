@@ -27,8 +27,6 @@ class Kill1TargetText final : public Component {
         for (const Ref<SceneObject> part : {_containerTextTutorialHint, _arrowHint, _container, _container1Shot}) {
             Hide(part);
         }
-        // Past the end of the play order the last stage is only a backdrop.
-        if (CommonDefine::CurrentStage() > CommonDefine::MaxStage()) return Close();
         _currentStage = CommonDefine::GetStageIndexByOrder(CommonDefine::CurrentStage());
         if (_currentStage == kHintTutorialStage) {
             if (!std::exchange(MainManager::Instance()->ShouldShowHintStage12, false)) return Close();

@@ -79,8 +79,11 @@ Routine UIManager::Appear() {
     UpdateTotalCoin();
     WriteStageLabels();
     Show(_tapToStart);
-    // Past the last position there is nothing to start, and the label would shine through the coming-soon screen.
-    _tapToStartLabel->SetActive(_position <= CommonDefine::MaxStage());
+    if (_position > CommonDefine::MaxStage()) {
+        // There is nothing to start, and these would shine through the coming-soon screen.
+        Hide(_tapToStartLabel);
+        Hide(_currentStage);
+    }
     BlinkActionFor(_tapToStartLabel);
     Hide(_emptyBullet->Parent());
     for (const Ref<SceneObject> slot : _btnShoot->Children()) {
