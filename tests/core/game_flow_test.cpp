@@ -87,6 +87,14 @@ TEST_F(GameFlowTest, PastTheEndTheLastStageStandsBehindTheComingSoonScreen) {
     EXPECT_TRUE(IsActive(Find("ComingSoon")));
 }
 
+TEST_F(GameFlowTest, InDeveloperModeNoTemplateIsLoaded) {
+    Resources::Provide("scenes/Game", "objects: [{Camera: {}}, {GameManager: {devMode: true}}]");
+    BootStage(Named("Fourth"));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Find("Fourth"));
+    EXPECT_FALSE(IsActive(Find("Loading")));
+}
+
 TEST_F(GameFlowTest, TheFirstTapStartsTheStageOnceAndIsNoShot) {
     BootStage("Stage: {TimeScaleBeforeTapToStart: 0}");
     int starts = 0;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "core/game.h"
 #include "core/game_manager.h"
 #include "framework/consent/gdpr_controller.h"
 #include "framework/names.h"
+#include "platform/host/desktop_host.h"
 
 namespace {
 
@@ -68,6 +70,23 @@ void DeveloperPanel(ScreenDriver& game) {
     Scenes::FindObject("Developer")->Send("OnUI");
 }
 
+/// The consent dialog, after those buttons.
+auto Consent(std::vector<std::string> buttons) {
+    return [buttons](ScreenDriver& game) {
+        game.Open(4);
+        Host::Answer("ShowGDRP");
+        game.Run(0.5f);
+        for (const std::string& button : buttons) game.Press(button);
+    };
+}
+
+auto ReadyMade(const char* scene) {
+    return [scene](ScreenDriver& game) {
+        Game::Boot(std::make_shared<DesktopHost>(), scene);
+        game.Run(2.5f);
+    };
+}
+
 }  // namespace
 
 const std::vector<ScreenShot>& AllScreenShots() {
@@ -90,6 +109,17 @@ const std::vector<ScreenShot>& AllScreenShots() {
         {"consent_3", [](ScreenDriver& game) { Consent(game, 2); }},
         {"consent_4", [](ScreenDriver& game) { Consent(game, 3); }},
         {"developer", DeveloperPanel},
+        {"consent", Consent({})},
+        {"consent_details", Consent({"LearnMoreButton"})},
+        {"consent_choices", Consent({"LearnMoreButton", "ChooseButton", "AdvertsSwitch"})},
+        {"consent_refusal", Consent({"LearnMoreButton", "ChooseButton", "AdvertsSwitch", "ConfirmButton"})},
+        {"consent_button",
+         Consent({"LearnMoreButton", "ChooseButton", "AdvertsSwitch", "ConfirmButton", "SaveChoicesButton"})},
+        {"title", ReadyMade(SceneName::TITLE)},
+        {"mode_select", ReadyMade(SceneName::MODE_SELECT)},
+        {"level_select", ReadyMade(SceneName::LEVEL_SELECT)},
+        {"load", ReadyMade(SceneName::LOAD)},
+        {"result", ReadyMade(SceneName::RESULT)},
     };
     return shots;
 }
