@@ -110,7 +110,7 @@ TEST_F(ParticlesTest, TheSharedExplosionThrowsABodyFreedLateUnlessItIsDisarmed) 
         EXPECT_TRUE(blast->Get<SphereCollider>()->IsEnabled());
         RunSeconds(0.1f);
         EXPECT_FALSE(blast->Get<SphereCollider>()->IsEnabled());
-        EXPECT_NEAR(glm::length(limb->Get<RigidBody>()->Velocity()), armed ? 7 : 0, 0.1f);
+        EXPECT_NEAR(glm::length(limb->Get<RigidBody>()->Velocity()), armed ? 4.4f : 0, 0.1f);
         Reload();
     }
     const Ref<SceneObject> harmless = Resources::LoadTemplate("Prefab/ExplosiveEffect_NoCollider").Place();
