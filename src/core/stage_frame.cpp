@@ -9,8 +9,7 @@ constexpr float kLayoutAspect = 750.0f / 1334;
 /// Shares of the layout's height that the heads-up display takes.
 constexpr float kTopBand = 0.16f;
 constexpr float kBottomBand = 0.09f;
-/// Room for perspective, which widens whatever is high up or in front.
-constexpr float kMargin = 1.04f;
+constexpr float kMargin = 1.02f;
 
 Data ExpandSetting(const Data& value) {
     // `setting: park`, or with parameters `setting: {use: park, ground: -2}`.
@@ -27,7 +26,10 @@ Data ExpandSetting(const Data& value) {
 
 Pose StageFrame::CameraPose() const {
     const float halfHeight = std::max(_width / kLayoutAspect, _height / (1 - kTopBand - kBottomBand)) * kMargin / 2;
-    const float distance = halfHeight / std::tan(glm::radians(_fieldOfView / 2));
+    // Seen at an angle, one corner of the rectangle is nearer than its centre by this much.
+    const float lean =
+        glm::dot(Vec2(std::max(_height, _width), _width) / 2.0f, glm::abs(glm::sin(glm::radians(Vec2(_pitch, _yaw)))));
+    const float distance = halfHeight / std::tan(glm::radians(_fieldOfView / 2)) + lean;
     const Quat rotation = FromEuler({_pitch, _yaw, 0});
     return {_centre + rotation * Vec3(0, halfHeight * (kTopBand - kBottomBand), -distance), rotation};
 }

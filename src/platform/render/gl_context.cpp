@@ -26,6 +26,8 @@ GlContext::GlContext() {
 }
 
 GlContext::GlContext(const std::string& title) {
+    // Wayland cannot work without this folder, and merely trying it prints a complaint.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display to open a window on");
     // Left to itself, SDL falls back on drivers whose windows nobody can see.
     const std::string_view driver = SDL_GetCurrentVideoDriver();

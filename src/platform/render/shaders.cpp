@@ -72,14 +72,14 @@ void main() {
 #endif
     float aligned = max(dot(normal, normalize(toSun + toEye)), 0.0);
     float highlight = aligned / (60.0 - 59.0 * aligned);
-    vec3 lit = albedo.rgb * mix(light, max(light, vec3(1.15)), glowAndGloss.x) + sun * highlight * glowAndGloss.y * 0.8;
+    vec3 lit = albedo.rgb * mix(light, max(light, vec3(0.72 + 0.5 * facingEye)), glowAndGloss.x) + sun * highlight * glowAndGloss.y * 0.8;
 
     // Bright colours roll off rather than clip, so that white things keep their shape.
     vec3 over = max(lit - 0.8, 0.0);
     lit += over / (1.0 + over * 3.5) - over;
     // Haze is mixed in sRGB, where it pales the backdrop without turning its shadows grey.
     float behind = max(worldPosition.z - haze.x, 0.0) * haze.y;
-    float veil = haze.z * behind / (1.0 + behind) * (1.0 - 0.7 * glowAndGloss.x);
+    float veil = haze.z * behind / (1.0 + behind) * (1.0 - glowAndGloss.x * glowAndGloss.x);
     pixel = vec4(mix(pow(min(lit, 1.0), vec3(1.0 / 2.2)), hazeColor, veil), 1.0) * albedo.a;
 }
 )";

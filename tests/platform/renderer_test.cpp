@@ -1,0 +1,141 @@
+#include "platform/render/renderer.h"
+
+#include <gmock/gmock.h>
+
+#include "blocks/switches/switch_object.h"
+#include "engine/visual/camera.h"
+#include "support/game_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kMagenta{1, 0, 1};
+
+class RendererTest : public GameTest {
+protected:
+    RendererTest() { Screen::Resize(300, 534); }
+
+    /// Draws, and gives the pixels of about that colour, counted from the picture's top left.
+    std::vector<Vec2> PixelsOf(Color color) {
+        renderer.Draw();
+        const Bitmap picture = renderer.ReadPixels();
+        std::vector<Vec2> found;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                if (Distance(Vec3(picture.At(x, y)) / 255.0f, {color.r, color.g, color.b}) < 0.12f)
+                    found.emplace_back(x, y);
+            }
+        }
+        return found;
+    }
+
+    Vec2 MiddleOf(Color color) {
+        const std::vector<Vec2> pixels = PixelsOf(color);
+        EXPECT_FALSE(pixels.empty());
+        Vec2 sum(0);
+        for (const Vec2 pixel : pixels) sum += pixel;
+        return sum / static_cast<float>(pixels.size());
+    }
+
+    void PlaceCamera() { Place("{at: [0, 0, -20], Camera: {}}"); }
+
+    Renderer renderer;
+};
+
+TEST_F(RendererTest, AnObjectUpAndToTheRightShowsThereAndAPressOnItsPixelsHitsIt) {
+    PlayStage(R"(
+setting: park
+frame: {centre: [0, 5], width: 14}
+Stage: {}
+objects:
+  - name: Mark
+    at: [4, 9]
+    model: [{box: 1, color: "#FF00FF", glow: 1, gloss: 0}]
+    BoxCollider: {size: 1}
+    SwitchObject: {})");
+    const Vec2 pixel = MiddleOf(kMagenta);
+    EXPECT_GT(pixel.x, Screen::Width() * 0.7f);
+    EXPECT_LT(pixel.y, Screen::Height() * 0.45f);
+
+    bool hit = false;
+    const Ref<SwitchObject> mark = Find<SwitchObject>("Mark");
+    mark->Listen(mark->SwitchEvent, [&] { hit = true; });
+    Tap({pixel.x, Screen::Height() - pixel.y});
+    EXPECT_TRUE(hit);
+}
+
+TEST_F(RendererTest, TheNearSideOfASolidShowsHoweverItIsBatched) {
+    // A red ball with a green core: drawn inside out, the core shows.
+    const std::string ball =
+        "model: [{sphere: 3, color: '#FF0000', glow: 1, gloss: 0}, {sphere: 1, color: '#00FF00', glow: 1, gloss: 0}]";
+    for (const char* keys : {"repeat: 1", "repeat: 30", "scale: [-1, 1, 1]", "repeat: 30, scale: [1, 1, -1]"}) {
+        Reload();
+        PlaceCamera();
+        Place(fmt::format("objects: [{{{}, {}}}]", keys, ball));
+        EXPECT_GT(PixelsOf(kRed).size(), 10000u) << keys;
+        EXPECT_THAT(PixelsOf(kGreen), testing::IsEmpty()) << keys;
+    }
+}
+
+TEST_F(RendererTest, WorldSpritesAndLabelsReadTheRightWayRound) {
+    PlaceCamera();
+    // An L is heavy at its bottom left.
+    const Ref<SceneObject> label = Place("WorldLabel: {text: L, size: 12, color: '#FF00FF'}");
+    const Vec2 middle = MiddleOf(kMagenta) - Screen::Size() / 2.0f;
+    EXPECT_LT(middle.x, -5);
+    EXPECT_GT(middle.y, 5);
+
+    Hide(label);
+    Place(
+        "objects: [{at: [0, 0, 5], SpriteRenderer: {sprite: pixel, size: 2, color: '#FF00FF'}}, {model: [{box: 5}]}]");
+    EXPECT_THAT(PixelsOf(kMagenta), testing::IsEmpty());
+    Place("{at: [0, 0, 5], SpriteRenderer: {sprite: pixel, size: 2, color: '#FF00FF', onTop: true}}");
+    EXPECT_GT(PixelsOf(kMagenta).size(), 500u);
+}
+
+TEST_F(RendererTest, TheBlurSoftensEdgesAndMovesNothing) {
+    PlaceCamera();
+    Place("{at: [1, 2], model: [{box: [8, 8, 1], gloss: 0, color: '#FF00FF', glow: 1}]}");
+    const size_t sharp = PixelsOf(kMagenta).size();
+    const Vec2 middle = MiddleOf(kMagenta);
+    Camera::Main()->SetBlur({});
+    EXPECT_LT(PixelsOf(kMagenta).size(), sharp * 9 / 10);
+    EXPECT_LT(glm::distance(MiddleOf(kMagenta), middle), 3);
+}
+
+TEST_F(RendererTest, ACrowdedStageWithItsInterfaceStaysWithinTheDrawCallBudget) {
+    PlayStage(R"(
+setting: street
+frame: {width: 20}
+Stage: {}
+objects:
+  - {repeat: 150, at: [$i % 15 - 7, $i / 15], model: [{sphere: 0.3 + $i / 1000}, {box: 0.2, alpha: 0.5}]}
+  - {repeat: 6, use: person, at: [$i * 3 - 8, 0, -2]})");
+    renderer.Draw();
+    EXPECT_GT(renderer.DrawCalls(), 5);
+    EXPECT_LE(renderer.DrawCalls(), 100);
+}
+
+TEST_F(RendererTest, AMissingOrBrokenFileIsOneErrorAndTheRestIsStillDrawn) {
+    Resources::Provide("models/torn", "[{box: 1");
+    Resources::Provide("models/odd", "[{blob: 1}]");
+    PlaceCamera();
+    const std::pair<const char*, const char*> cases[] = {
+        {"model: models/absent", "models/absent"},
+        {"model: models/torn", "models/torn.yaml"},
+        {"model: models/odd", "models/odd.yaml"},
+        {"SpriteRenderer: {sprite: absent}", "absent.svg"},
+    };
+    for (const auto& [faulty, file] : cases) {
+        const Ref<SceneObject> root = Place(
+            fmt::format("objects: [{{repeat: 2, {}}}, {{model: [{{box: 2, color: '#FF00FF', glow: 1}}]}}]", faulty));
+        renderer.Draw();
+        EXPECT_FALSE(PixelsOf(kMagenta).empty()) << faulty;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(file)));
+        Hide(root);
+    }
+}
+
+}  // namespace
