@@ -117,6 +117,10 @@ const Story kStories[] = {
 - {name: Wall, use: test/box, at: [9, 0.5]}
 - {use: test/faller, at: [-2, 0.5], RigidBody: {velocity: [6, 0]}, Stone: {wall: Wall}})",
      WIN, 3.3f},
+    {"KillerThatOnlyHitsASittersShins", R"(
+- {use: target, start: sit, rotate: [0, -90, 0]}
+- {use: test/faller, at: [-2, 0.4], size: 0.8, layer: Hurt, RigidBody: {velocity: [6, 0]}})",
+     WIN, 2.1f},
     {"StoneThatHitItsWallIsHarmless", R"(
 - {use: target, ObjectMovement: {moveState: Path, pathParent: Route, speed: 4}}
 - {name: Route, path: [[0, 0], [4, 0]]}

@@ -3,7 +3,13 @@
 REGISTER_COMPONENT(Ragdoll)
 
 void Ragdoll::PhysicsStep() {
-    if (_limp || !_hips || _hips->IsKinematic()) return;
+    const bool loose = _hips && !_hips->IsKinematic();
+    if (std::exchange(_loose, loose) != loose) {
+        for (const Ref<Collider> collider : _onlyWhenLoose) {
+            if (collider) collider->SetEnabled(loose);
+        }
+    }
+    if (_limp || !loose) return;
     const Ref<Animator> animator = Get<Animator>();
     if (animator && animator->IsEnabled()) return;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/bound_calls.h"
 
@@ -19,7 +20,11 @@ class Ragdoll final : public Component {
     /// Outward speed of a limb, for each unit that it lies to the side.
     float _spread = 5;
     BoundCalls _whenLimp;
-    FIELDS(_hips, _spin, _hop, _spread, _whenLimp)
+    /// Colliders that are on only while the limbs are loose. Arms reach out of a character's trigger, and would fend
+    /// off what should have killed him.
+    std::vector<Ref<Collider>> _onlyWhenLoose;
+    FIELDS(_hips, _spin, _hop, _spread, _whenLimp, _onlyWhenLoose)
 
+    std::optional<bool> _loose;
     bool _limp = false;
 };
