@@ -13,7 +13,9 @@ struct Story {
     float shootAfter = 0.5f;
 };
 
-void PrintTo(const Story& story, std::ostream* out) { *out << story.name; }
+void PrintTo(const Story& story, std::ostream* out) {
+    *out << story.name;
+}
 
 constexpr EGameState WIN = EGameState::WIN;
 constexpr EGameState LOSE = EGameState::LOSE;
@@ -169,6 +171,31 @@ const Story kStories[] = {
 - {use: test/zone, at: [4, 1], Warp: {target: Exit}}
 - {use: test/faller, at: [4, 3], layer: Hurt})",
      WIN, 2.55f},
+    {"FallingWeightBreaksTheShelf", R"(
+- {use: target}
+- {use: test/box, at: [0, 4], TriggerBreak: {TriggerType: PHYSICS_COLLISION_ENTER}}
+- {use: test/faller, at: [0, 6], layer: Hurt})",
+     WIN, 3},
+    {"TriggerPlaysTheClipThatLowersASaw", R"(
+- {use: target}
+- name: Saw
+  use: test/zone
+  at: [0, 5.4]
+  layer: Hurt
+  ClipPlayer: {enabled: false, clips: {lower: {length: 2, tracks: {.: {offset: {0: 0, 2: [0, -4, 0]}}}}}}
+- {use: test/zone, at: [4, 1], TriggerAnimation: {TriggerType: PHYSICS_TRIGGER_ENTER, Target: Saw, AnimationName: lower}}
+- {use: test/faller, at: [4, 3]})",
+     WIN, 3.4f},
+    {"TriggerStopsTheWalkerShortOfTheSaw", R"(
+- {name: Enemy, use: target, PathFollow: {PathParent: Route, Speed: 3}}
+- {name: Route, path: [[0, 0], [6, 0]]}
+- {use: test/zone, at: [3, 1], TriggerActivateComponent: {TriggerType: PHYSICS_TRIGGER_ENTER, Target: Enemy}}
+- {use: test/zone, at: [6, 1], layer: Hurt})",
+     GOES_ON},
+    {"FirstTapSendsASawAlongItsPath", R"(
+- {use: target, Stage72Singleton: {pathMovement: Saw}}
+- {name: Saw, use: test/zone, at: [0, 5.4], layer: Hurt, PathTween: {points: [[0, 1.4, 0]], duration: 2}})",
+     WIN, 3},
     {"FallingPersonHitsTheLosingFloor", R"(
 - {use: person, solid: true, at: [0, 2], RigidBody: {kinematic: false}}
 - {use: test/box, at: [0, 0.5], TriggerGameOver: {}})",
