@@ -31,23 +31,23 @@ double ProcessorMilliseconds() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-void SelectStage(const StageFile& stage) {
+}  // namespace
+
+void SelectStage(const StageFile& stage, bool hint) {
     if (Resources::ReadFile(stage.path + ".yaml") != stage.text) Resources::Provide(stage.path, stage.text);
     if (!stage.position) {
         const std::string address = CommonDefine::StageAddress(CommonDefine::GetStageIndexByOrder(kLatePosition));
         Resources::Provide("stages/" + address, "use: " + stage.path);
     }
     CommonDefine::SetCurrentStage(stage.position.value_or(kLatePosition));
+    if (hint) CommonDefine::SetIsShowHintForStage(CommonDefine::CurrentStage(), true);
 }
-
-}  // namespace
 
 Playthrough::Playthrough(const Options& options, const StageFile* stage) : _engine(options.engine) {
     Log::SetListener([this](Log::Level level, std::string_view text) {
         if (level == Log::Level::Error) _errors.emplace_back(text);
     });
-    if (stage) SelectStage(*stage);
-    if (options.hint) CommonDefine::SetIsShowHintForStage(CommonDefine::CurrentStage(), true);
+    if (stage) SelectStage(*stage, options.hint);
     _watcher = SceneObject::Create("Playtest")->Add<Watcher>();
     _watcher->tracing = options.trace;
     Game::Boot(std::make_shared<DesktopHost>());

@@ -73,5 +73,8 @@ private:
     float _retryMilliseconds = 0;
 };
 
+/// Makes the game that is about to boot start at that stage, with or without its hint bought.
+void SelectStage(const StageFile& stage, bool hint);
+
 /// The resident memory of this process.
 float ResidentMegabytes();

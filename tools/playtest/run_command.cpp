@@ -4,7 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/time/time.h"
 #include "platform/render/renderer.h"
-#include "platform/window/window.h"
+#include "platform/window/desktop_game.h"
 #include "playtest/commands.h"
 #include "playtest/contact_sheet.h"
 #include "playtest/players.h"
@@ -53,15 +53,10 @@ private:
 };
 
 bool PlayByHand(const RunRequest& request, const StageFile& stage) {
-    Window window;
-    Playthrough game(request.options, &stage);
-    const auto runFrame = [&] {
-        game.RunFrame();
-        return true;
-    };
-    window.Run({.runFrame = runFrame, .setPaused = [&](bool paused) { game.GetEngine().SetPaused(paused); }});
-    game.GetEngine().Quit();
-    return game.Errors().empty();
+    DesktopGame game(request.options.engine);
+    SelectStage(stage, request.options.hint);
+    game.Play();
+    return Log::ErrorCount() == 0;
 }
 
 }  // namespace
