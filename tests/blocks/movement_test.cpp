@@ -36,11 +36,13 @@ TEST_F(MovementTest, EndlessMoversWaitForTheFirstTapAndThenGoToAndFro) {
     for (const char* mover : movers) {
         SCOPED_TRACE(mover);
         Restart();
-        Load(fmt::format("- {{name: Route, path: [[-2, 0], [0, 0], [3, 0]]}}\n- {{name: Walker, at: [-2, 0], {}}}", mover));
+        Load(fmt::format("- {{name: Route, path: [[-2, 0], [0, 0], [3, 0]]}}\n- {{name: Walker, at: [-2, 0], {}}}",
+                         mover));
         RunSeconds(1);
         EXPECT_EQ(At("Walker").x, -2);
         StartTap();
-        EXPECT_THAT(TurningPoints("Walker", 5.8f), testing::AnyOf(testing::ElementsAre(3, -2, 3), testing::ElementsAre(3, -2, 3, -2)));
+        EXPECT_THAT(TurningPoints("Walker", 5.8f),
+                    testing::AnyOf(testing::ElementsAre(3, -2, 3), testing::ElementsAre(3, -2, 3, -2)));
     }
 }
 
@@ -95,10 +97,10 @@ TEST_F(MovementTest, ManualPathReportsItsEndUnlessTheWalkerDied) {
 TEST_F(MovementTest, PatrolTurnsEvenWhenAStepCarriesItPastAMarker) {
     Play(R"(
 - {name: Enemy, use: target, PatrolMovement: {enermy: ., targetMoveLeft: Left, targetMoveRight: Right}}
-- {name: Left, at: [-2.95, 0]}
-- {name: Right, at: [1.85, 0]})");
-    Time::SetScale(12);
-    EXPECT_THAT(TurningPoints("Enemy", 0.65f), testing::ElementsAre(-3, 2, -3));
+- {name: Left, at: [-2.8, 0]}
+- {name: Right, at: [1.7, 0]})");
+    Time::SetScale(15);
+    EXPECT_THAT(TurningPoints("Enemy", 0.5f), testing::ElementsAre(-3, 2, -3));
 }
 
 TEST_F(MovementTest, ConveyorCarriesOnlyWhatItNamesAndADoorOpensForAPerson) {
