@@ -77,6 +77,7 @@ int Run(const Options& options) {
     if (cell.x <= 0 || cell.y <= 0) cell = portrait ? glm::ivec2(390, 694) : glm::ivec2(280, 280);
 
     Studio studio(cell, options.angles);
+    if (options.words.empty()) std::erase_if(subjects, Studio::IsBlank);
     if (options.allClips || options.words.empty()) AddClips(subjects, studio, options.words.empty());
     Multiply(subjects, options.seconds, [](Subject& subject, float seconds) { subject.seconds = seconds; });
 

@@ -115,3 +115,11 @@ std::vector<Subject> Studio::ClipsOf(const Subject& subject) const {
     }
     return clips;
 }
+
+bool Studio::IsBlank(const Subject& subject) {
+    Engine engine;
+    if (!Place(subject)) return false;
+    for (int frame = 0; frame <= subject.seconds * Time::kFramesPerSecond; ++frame) engine.RunFrame();
+    const DrawList list = SceneView::Of(*Camera::Main(), {1, 1}).list;
+    return list.solids.empty() && list.cards.empty();
+}

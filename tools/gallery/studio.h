@@ -18,7 +18,8 @@ public:
     Bitmap Photograph(const Subject& subject);
     /// A subject for each clip of the subject's animator, partway through.
     std::vector<Subject> ClipsOf(const Subject& subject) const;
-    int DrawCalls() const { return _renderer.DrawCalls(); }
+    /// Whether it is sound but shows nothing in the world, as a sensor does.
+    static bool IsBlank(const Subject& subject);
 
 private:
     /// Absent for a faulty subject, which is logged.
