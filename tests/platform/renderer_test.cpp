@@ -95,6 +95,20 @@ TEST_F(RendererTest, WorldSpritesAndLabelsReadTheRightWayRound) {
     EXPECT_GT(PixelsOf(kMagenta).size(), 500u);
 }
 
+TEST_F(RendererTest, ACamerasTextureShowsUprightInTheInterfaceAndKeepsUpWithItsSubject) {
+    Place(R"(
+objects:
+  - {name: Lens, at: [0, 500, -10], Camera: {targetSize: 128, layers: UI}}
+  - {name: Subject, at: [2, 503], layer: UI, model: [{box: 2, color: "#FF00FF", glow: 1, gloss: 0}]}
+  - {layer: UI, UIRoot: {}, objects: [{layer: UI, UITexture: {camera: Lens, size: 600}}]})");
+    const Vec2 before = MiddleOf(kMagenta) - Screen::Size() / 2.0f;
+    EXPECT_GT(before.x, 20);
+    EXPECT_LT(before.y, -20);
+
+    Find("Subject")->SetPosition({-2, 503, 0});
+    EXPECT_LT(MiddleOf(kMagenta).x, Screen::Width() / 2 - 20);
+}
+
 TEST_F(RendererTest, TheBlurSoftensEdgesAndMovesNothing) {
     PlaceCamera();
     Place("{at: [1, 2], model: [{box: [8, 8, 1], gloss: 0, color: '#FF00FF', glow: 1}]}");

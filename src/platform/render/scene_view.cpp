@@ -11,7 +11,7 @@
 namespace {
 
 /// What a light of intensity 1 adds to a surface that faces it.
-constexpr float kSunStrength = 0.78f;
+constexpr float kSunStrength = 0.74f;
 constexpr float kLampStrength = 2.2f;
 /// The far plane drops whole things and never slices the backdrop, so depth reaches at least this far.
 constexpr float kLeastDepthRange = 1000;

@@ -35,5 +35,5 @@ inline Vec3 Rgb(Color color) {
 }
 
 inline Vec3 Linear(Color color) {
-    return glm::pow(glm::max(Rgb(color), 0.0f), Vec3(2.2f));
+    return Rgb(color) * Rgb(color);
 }

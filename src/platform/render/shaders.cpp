@@ -18,7 +18,8 @@ void main() {
     vec3 a = placing[0].xyz, b = placing[1].xyz, c = placing[2].xyz;
     vec3 turned = normal * mat3(cross(b, c), cross(c, a), cross(a, b));
     worldNormal = turned * inversesqrt(max(dot(turned, turned), 1e-30));
-    albedo = vec4(pow(color.rgb * tint.rgb, vec3(2.2)), color.a);
+    vec3 painted = color.rgb * tint.rgb;
+    albedo = vec4(painted * painted, color.a);
     glowAndGloss = vec2(max(finish.x, tint.a), finish.y);
     gl_Position = viewProjection * vec4(worldPosition, 1.0);
 }
@@ -52,7 +53,10 @@ float Sunlit(vec3 normal) {
     vec3 a = vec3(0.95, 0.4, 0.0) * shadowTexel.x, b = vec3(-a.y, a.x, 0.0);
     float lit = texture(shadowMap, p + a) + texture(shadowMap, p - a) + texture(shadowMap, p + b) + texture(shadowMap, p - b);
     vec2 offCentre = abs(p.xy - 0.5);
-    return mix(lit * 0.25, 1.0, clamp((max(offCentre.x, offCentre.y) - 0.46) * 25.0, 0.0, 1.0));
+    float beyondMap = clamp((max(offCentre.x, offCentre.y) - 0.46) * 25.0, 0.0, 1.0);
+    // Shadows are lighter in the backdrop, where they would compete with the action.
+    float inBackdrop = clamp((worldPosition.z - haze.x) * 0.2, 0.0, 0.45);
+    return mix(lit * 0.25, 1.0, max(beyondMap, inBackdrop));
 }
 
 void main() {
@@ -80,7 +84,7 @@ void main() {
     // Haze is mixed in sRGB, where it pales the backdrop without turning its shadows grey.
     float behind = max(worldPosition.z - haze.x, 0.0) * haze.y;
     float veil = haze.z * behind / (1.0 + behind) * (1.0 - glowAndGloss.x * glowAndGloss.x);
-    pixel = vec4(mix(pow(min(lit, 1.0), vec3(1.0 / 2.2)), hazeColor, veil), 1.0) * albedo.a;
+    pixel = vec4(mix(sqrt(clamp(lit, 0.0, 1.0)), hazeColor, veil), 1.0) * albedo.a;
 }
 )";
 

@@ -1,6 +1,7 @@
 #pragma once
 
-/// The renderer's GLSL. Colours arrive and leave in sRGB; light is added up in linear colour.
+/// The renderer's GLSL. Colours arrive and leave in sRGB; light is added up in linear colour, for which the
+/// square of sRGB stands in.
 struct Shaders {
     static const char* const meshVertex;
     static const char* const meshFragment;
