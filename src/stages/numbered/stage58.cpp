@@ -1,4 +1,4 @@
-#include "blocks/props/particle_stop_handle.h"
+#include "blocks/effects/particle_stop_handle.h"
 #include "stages/script.h"
 
 namespace {
