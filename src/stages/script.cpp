@@ -8,6 +8,10 @@ Ref<SceneObject> CameraObject() {
     return Camera::Main();
 }
 
+TweenHandle ShowHintAfter(Ref<Component> script, float seconds, int step) {
+    return script->Tween().DelayedCall(seconds, [step] { HintIndicator::ShowAimByIndex(step); }).Keyed(script);
+}
+
 void SetCollidersEnabled(Ref<SceneObject> object, bool enabled) {
     if (!object) return;
     for (const Ref<Collider> collider : object->GetAll<Collider>()) collider->SetEnabled(enabled);
@@ -60,6 +64,12 @@ Ref<SceneObject> BlowUpHarmlessly(Ref<SceneObject> charge, Vec3 offset) {
     return SpawnHarmlessBlast(charge->Position() + offset);
 }
 
+Ref<SceneObject> BlowUpWithKillZone(Ref<SceneObject> charge, Ref<SceneObject> killZone) {
+    killZone->SetPosition(charge->Position());
+    Show(killZone);
+    return BlowUp(charge, {0, 1, -1});
+}
+
 Ref<Animator> AnimatorOf(Ref<SceneObject> character) {
     return character->Get<Animator>();
 }
@@ -87,6 +97,11 @@ TweenSequence PopAlertMark(Ref<Component> script, Ref<SceneObject> mark, float l
 
 void IgnoreRopes(Ref<SceneObject> load) {
     if (load && load->Get<RopeLink>()) load->Get<RopeLink>()->SetIgnoresRopes(true);
+}
+
+void WeighDown(Ref<RigidBody> load) {
+    if (load) load->SetMass(5);
+    IgnoreRopes(load);
 }
 
 void DetachFromRopes(Ref<SceneObject> load) {

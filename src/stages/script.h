@@ -49,6 +49,8 @@ using namespace ExtensionTransform;
 void SetShots(int count);
 /// The main camera's object, for shaking or moving it.
 Ref<SceneObject> CameraObject();
+/// Moves the hint on to `step` after so many game seconds. The delay has the script as its key.
+TweenHandle ShowHintAfter(Ref<Component> script, float seconds, int step);
 
 // Objects
 
@@ -100,6 +102,8 @@ void BlowAway(Ref<SceneObject> character, float strength, Vec3 centre, float rad
 Ref<SceneObject> BlowUp(Ref<SceneObject> charge, Vec3 offset = {});
 /// With `SpawnHarmlessBlast`.
 Ref<SceneObject> BlowUpHarmlessly(Ref<SceneObject> charge, Vec3 offset = {});
+/// With `SpawnBlast` a little above and in front of the charge, and `killZone` shown in the charge's place.
+Ref<SceneObject> BlowUpWithKillZone(Ref<SceneObject> charge, Ref<SceneObject> killZone);
 
 // Characters
 
@@ -117,6 +121,8 @@ TweenSequence PopAlertMark(Ref<Component> script, Ref<SceneObject> mark, float l
 
 /// The load stays tied, but no rope pulls or holds it any more.
 void IgnoreRopes(Ref<SceneObject> load);
+/// The same, and its mass becomes 5, so that it lands hard.
+void WeighDown(Ref<RigidBody> load);
 /// Destroys the load's `RopeLink` and `RopeCollider`, so that it leaves its ropes for good.
 void DetachFromRopes(Ref<SceneObject> load);
 /// Lets a hanging load fall: it ignores its ropes, and keeps only the given `Freeze` flags.
