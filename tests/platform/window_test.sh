@@ -5,7 +5,7 @@ game=$1
 playtest=$2
 folder=$(mktemp -d)
 log=$folder/log
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$folder"' EXIT
+trap 'jobs -p | xargs -r kill; rm -rf "$folder"' EXIT
 
 await() { # what it is, then a command that succeeds once it has happened
     for _ in $(seq 300); do
