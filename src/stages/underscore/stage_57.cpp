@@ -58,10 +58,10 @@ class Stage_57 final : public Component {
 
     void DropBarrel(bool, Ref<SceneObject>) {
         _dropBarrel = true;
-        DropLoad(BarelBody);
-        BarelBody->SetMass(5);
+        BarelBody->SetFrozen(Freeze::None);
+        WeighDown(BarelBody);
         HintIndicator::HideAimByIndex(1);
-        Tween().Sequence().Keyed(this).Interval(0.9f).Call([] { HintIndicator::ShowAimByIndex(2); });
+        ShowHintAfter(this, 0.9f, 2);
     }
 
     void Explose(bool, Ref<SceneObject> barrel) {
