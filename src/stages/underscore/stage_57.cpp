@@ -86,7 +86,6 @@ class Stage_57 final : public Component {
         Hide(Bullet);
         if (!IsActive(Barrel)) return;
         Player->GameOver(true);
-        DetachFromRopes(Barrel);
         BlowUp(Barrel, kBlastOffset);
     }
 
