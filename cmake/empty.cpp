@@ -1,1 +1,0 @@
-// Keeps a target valid while its folders hold no source.
