@@ -133,8 +133,8 @@ TEST_F(RopeTest, TheTapAreaIsWideButYieldsToTheLoad) {
         const std::optional<RayHit> found = cast(Ray{{x, y, -20}, kForward}, kEndlessRay, kRayLayers);
         return found ? found->object->Name() : "nothing";
     };
-    EXPECT_EQ(hit(Physics::Raycast, 0.55f, 8), "Tap");
-    EXPECT_EQ(hit(Physics::Raycast, 0.65f, 8), "nothing");
+    EXPECT_EQ(hit(Physics::Raycast, 0.75f, 8), "Tap");
+    EXPECT_EQ(hit(Physics::Raycast, 0.85f, 8), "nothing");
     EXPECT_EQ(hit(Physics::Raycast, 0, 5.9f), "Crate");
     EXPECT_EQ(hit(Physics::CastShot, 0, 8), "nothing");
     EXPECT_TRUE(Near(At("Tap"), {0, 8, 0}, 0.2f));

@@ -24,7 +24,9 @@ Vec3 NearestToLine(Vec3 from, Vec3 to, const Ray& ray) {
 Bounds RopeTapArea::WorldBounds() const {
     Bounds bounds{Object()->Position(), Object()->Position()};
     if (const Ref<RopeLine> rope = Object()->GetInParents<RopeLine>(); rope && rope->IsLive()) {
-        for (int i = 0; i <= rope->ElementCount(); ++i) bounds.Include(rope->ParticlePosition(i));
+        // Its own object only joins the rope at the first step, and may be anywhere until then.
+        bounds = {rope->ParticlePosition(0), rope->ParticlePosition(0)};
+        for (int i = 1; i <= rope->ElementCount(); ++i) bounds.Include(rope->ParticlePosition(i));
     }
     return {bounds.min - _radius, bounds.max + _radius};
 }
