@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "framework/consent/gdpr_controller.h"
 #include "framework/names.h"
+#include "interface/hud/ui_manager.h"
 #include "platform/host/desktop_host.h"
 
 namespace {
@@ -59,6 +60,78 @@ void SkinOffer(ScreenDriver& game) {
     game.Run(0.8f);
 }
 
+void OpenPrizeRoom(ScreenDriver& game) {
+    game.Win(10);
+    game.Await("OpenButton1");
+    game.Run(0.5f);
+}
+
+/// The skin is won, and the coins of a second chest are on their way.
+void OpenedChests(ScreenDriver& game) {
+    OpenPrizeRoom(game);
+    game.Press("OpenButton0");
+    game.Press("OpenButton1");
+    game.Run(0.5f);
+    game.Await("LeaveRoomButton");
+    game.Run(2);
+}
+
+void OwnSkins(int count) {
+    std::vector<std::string> names;
+    for (int number = 1; number <= count; ++number) names.push_back(fmt::format("Skin_{}", number));
+    CommonDefine::SetUnlockedSkins(names);
+    CommonDefine::SetEquippedSkin(names.back());
+}
+
+void CoinsAsTopPrize(ScreenDriver& game) {
+    OwnSkins(45);
+    OpenPrizeRoom(game);
+}
+
+void MeterOffer(ScreenDriver& game) {
+    CommonDefine::SetRewardProgress(9);
+    game.Win(4);
+    game.Await("DeclineOfferButton");
+    game.Run(0.5f);
+}
+
+void MeterChoice(ScreenDriver& game) {
+    MeterOffer(game);
+    game.Press("GetOfferButton");
+    game.Await("LaterButton");
+    game.Run(0.5f);
+}
+
+void HintBox(ScreenDriver& game) {
+    game.Win(11);
+    game.Await("ClaimButton");
+    game.Run(0.5f);
+    UIManager::Instance()->EndingManager()->ShowHintBox();
+    game.Await("DeclineHintBoxButton");
+    game.Run(0.8f);
+}
+
+void OpenedHintBox(ScreenDriver& game) {
+    HintBox(game);
+    game.Press("OpenHintBoxButton");
+    game.Run(3.2f);
+}
+
+void Shop(ScreenDriver& game, int ownedSkins, int pagesOnwards = 0) {
+    OwnSkins(ownedSkins);
+    CommonDefine::SetTotalCoin(2400);
+    game.Open(4);
+    game.Press("ShopButton");
+    for (int page = 0; page < pagesOnwards; ++page) game.Press("NextPageButton");
+    game.Run(1.5f);
+}
+
+void LevelSelect(ScreenDriver& game) {
+    game.Open(4);
+    GameManager::Instance()->ReloadScene();
+    game.Run(2);
+}
+
 void GameOver(ScreenDriver& game) {
     game.Play(4);
     GameManager::Instance()->SetState(EGameState::LOSE);
@@ -102,6 +175,17 @@ const std::vector<ScreenShot>& AllScreenShots() {
         {"settings", Settings},
         {"clear", Clear},
         {"skin_offer", SkinOffer},
+        {"prize_room", OpenPrizeRoom},
+        {"prize_room_opened", OpenedChests},
+        {"prize_room_coins", CoinsAsTopPrize},
+        {"meter_offer", MeterOffer},
+        {"meter_choice", MeterChoice},
+        {"hint_box", HintBox},
+        {"hint_box_opened", OpenedHintBox},
+        {"shop", [](ScreenDriver& game) { Shop(game, 7); }},
+        {"shop_closed_tier", [](ScreenDriver& game) { Shop(game, 3, 1); }},
+        {"shop_prize_room", [](ScreenDriver& game) { Shop(game, 27); }},
+        {"shop_special", [](ScreenDriver& game) { Shop(game, 45); }},
         {"game_over", GameOver},
         {"coming_soon", [](ScreenDriver& game) { game.Open(CommonDefine::MaxStage() + 1); }},
         {"consent_1", [](ScreenDriver& game) { Consent(game, 0); }},
@@ -109,6 +193,7 @@ const std::vector<ScreenShot>& AllScreenShots() {
         {"consent_3", [](ScreenDriver& game) { Consent(game, 2); }},
         {"consent_4", [](ScreenDriver& game) { Consent(game, 3); }},
         {"developer", DeveloperPanel},
+        {"level_select", LevelSelect},
         {"consent", Consent({})},
         {"consent_details", Consent({"LearnMoreButton"})},
         {"consent_choices", Consent({"LearnMoreButton", "ChooseButton", "AdvertsSwitch"})},

@@ -8,11 +8,12 @@
 class UISprite : public UIWidget {
 public:
     const std::string& SpriteName() const { return _sprite; }
-    void SetSpriteName(std::string name) { _sprite = std::move(name); }
+    virtual void SetSpriteName(std::string name) { _sprite = std::move(name); }
 
-private:
+protected:
     Vec2 ContentSize() const override;
 
+private:
     std::string _sprite;
     FIELDS(_sprite)
     CALLS(SetSpriteName)

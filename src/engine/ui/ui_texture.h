@@ -6,7 +6,7 @@
 /// Shows what a camera draws to its texture.
 class UITexture : public UIWidget {
 public:
-    Ref<Camera> Source() const { return _camera; }
+    Ref<Camera> Source() const override { return _camera; }
     void SetSource(Ref<Camera> camera) { _camera = camera; }
 
 private:

@@ -5,6 +5,8 @@
 #include "engine/scene/tintable.h"
 #include "engine/ui/ui_rect.h"
 
+class Camera;
+
 /// A rectangle of the interface, in layout units; one to an object. Its alpha also fades everything below it.
 class UIWidget : public Component, public Tintable {
 public:
@@ -24,6 +26,9 @@ public:
     void SetAlpha(float alpha) { _color.a = alpha; }
     Color Tint() const override { return _color; }
     void SetTint(Color color) override { _color = color; }
+
+    /// The camera whose texture it shows in place of any other content; usually absent.
+    virtual Ref<Camera> Source() const { return {}; }
 
 protected:
     virtual Vec2 ContentSize() const { return {}; }

@@ -4,7 +4,7 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_sprite.h"
-#include "engine/ui/ui_texture.h"
+#include "engine/visual/camera.h"
 #include "platform/text/sprite_painter.h"
 
 namespace {
@@ -62,8 +62,8 @@ int InterfacePass::Draw(int width, int height, const TextureOfCamera& textureOf)
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
     std::vector<unsigned> cameraTextures;
     for (const UIPlacement& placement : placements) {
-        const Ref<UITexture> texture = placement.object->Get<UITexture>();
-        cameraTextures.push_back(texture && texture->Source() ? textureOf(*texture->Source()) : 0);
+        const Ref<Camera> source = placement.object->Get<UIWidget>()->Source();
+        cameraTextures.push_back(source ? textureOf(*source) : 0);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 
@@ -72,12 +72,12 @@ int InterfacePass::Draw(int width, int height, const TextureOfCamera& textureOf)
         UIPlacement& placement = placements[i];
         if (placement.held) placement.origin.y -= kSink * UIRoot::PixelsPerUnit();
         const Ref<UIWidget> widget = placement.object->Get<UIWidget>();
-        if (const Ref<UISprite> sprite = widget.As<UISprite>()) {
+        if (cameraTextures[i] != 0) {
+            _batch.Add(placement, widget->LocalRect(), cameraTextures[i], {{0, 0}, {1, 1}}, widget->Tint());
+        } else if (const Ref<UISprite> sprite = widget.As<UISprite>()) {
             DrawSprite(placement, *sprite);
         } else if (const Ref<UILabel> label = widget.As<UILabel>()) {
             DrawLabel(placement, *label);
-        } else if (cameraTextures[i] != 0) {
-            _batch.Add(placement, widget->LocalRect(), cameraTextures[i], {{0, 0}, {1, 1}}, widget->Tint());
         }
     }
     return _batch.End();

@@ -106,7 +106,11 @@ SceneView SceneView::Of(const Camera& camera, glm::ivec2 size) {
     FitShadows(view, camera);
 
     Collector collector(view, view.hasSky ? camera.Layers().Without(LayerMask::Of(kInterfaceLayer)) : camera.Layers());
-    for (const Ref<SceneObject> root : Scenes::Roots()) collector.Visit(*root);
+    if (const Ref<SceneObject> booth = camera.Object()->Parent(); booth && camera.DrawsToTexture()) {
+        collector.Visit(*booth);
+    } else {
+        for (const Ref<SceneObject> root : Scenes::Roots()) collector.Visit(*root);
+    }
     DropUnseen(view.list, camera);
 
     if (view.toSun == Vec3(0)) {
