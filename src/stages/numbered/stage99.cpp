@@ -16,6 +16,7 @@ private:
     Ref<SwitchObject> _fanBody;
     Ref<TweenComponent> _anim;
     FIELDS(_wingBody, _fanBody, _anim)
+    CALLS(DropFan)
 
     std::vector<Ref<Collider>> _listCollider;
     bool _isFanStop = false;
