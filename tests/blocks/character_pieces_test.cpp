@@ -44,4 +44,16 @@ TEST_F(CharacterPieces, TheDogsSecondBarkRaisesTheAlarm) {
     EXPECT_EQ(alarms, 1);
 }
 
+TEST_F(CharacterPieces, ABarkThatIsCutOffTakesItsLabelAway) {
+    PlayStage("objects: [{name: Dog, use: dog}]");
+    const Ref<Animator> dog = Find<Animator>("Dog");
+    dog->SetBool("isBarking", true);
+    RunSeconds(0.3f);
+    ASSERT_TRUE(Find("Bark")->IsActive());
+
+    dog->SetBool("isBarking", false);
+    RunSeconds(0.1f);
+    EXPECT_FALSE(Find("Bark")->IsActive());
+}
+
 }  // namespace

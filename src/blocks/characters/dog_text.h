@@ -9,12 +9,17 @@ public:
     static inline Event<> OnClear;
 
     void ShowText();
-    void HideText() { Hide(_barkingEff); }
+    void HideText();
 
 private:
+    /// A bark that is cut off never reaches its `HideText`.
+    void LateFrame() override;
+
     Ref<SceneObject> _barkingEff;
     FIELDS(_barkingEff)
     CALLS(ShowText, HideText)
 
     int _count = 0;
+    /// What the dog's animator was playing when the label was shown; empty while it is hidden.
+    std::string _barkState;
 };
