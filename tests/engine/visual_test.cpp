@@ -98,6 +98,7 @@ objects:
   - {name: Head, at: [0, 5]})");
     const Ref<SkinnedRenderer> skin = Find<SkinnedRenderer>("Skin");
     Find("LeftArm")->SetPosition({-7, 0, 0});
+    Hide(Find("RightArm"));
     EXPECT_TRUE(Near(skin->WorldBounds().Size(), {10, 1, 1}));
 
     skin->SetModel(ModelOf("{box: 1, bone: Head}"));

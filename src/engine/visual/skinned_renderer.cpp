@@ -17,7 +17,7 @@ std::vector<Mat4> SkinnedRenderer::BoneMatrices(bool drawn) const {
     const Mat4 collapsed = glm::scale(Object()->WorldMatrix(), Vec3(0));
     std::vector<Mat4> matrices;
     for (const Ref<SceneObject> bone : _bones) {
-        matrices.push_back(!IsActive(bone) ? collapsed : drawn ? bone->DrawnMatrix() : bone->WorldMatrix());
+        matrices.push_back(!bone ? collapsed : drawn ? bone->DrawnMatrix() : bone->WorldMatrix());
     }
     return matrices;
 }

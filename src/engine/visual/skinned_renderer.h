@@ -11,7 +11,7 @@ public:
     void Draw(DrawList& list) const override;
 
 private:
-    /// A bone that is hidden or gone has a matrix of zero scale.
+    /// A bone that is gone has a matrix of zero scale. A hidden one still carries its shapes.
     std::vector<Mat4> BoneMatrices(bool drawn) const;
 
     mutable Model _boundModel;
