@@ -1,8 +1,10 @@
 #include "blocks/switches/switch_object.h"
 #include "engine/base/random.h"
 #include "engine/physics/joint.h"
+#include "engine/scene/bound_calls.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_component.h"
+#include "interface/hints/hint_indicator.h"
 
 namespace {
 
@@ -46,6 +48,22 @@ class MovablePin final : public Component {
     }
 };
 
+/// Makes calls when the switch on its object is shot, for the side effects that a stage's script knows nothing of.
+class SwitchCalls final : public Component {
+    BoundCalls _whenOn;
+    BoundCalls _whenOff;
+    /// The step that the hint moves on to.
+    std::optional<int> _hintStep;
+    FIELDS(_whenOn, _whenOff, _hintStep)
+
+    void Enabled() override { ListenWhileEnabled(Get<SwitchObject>()->SwitchEvent, &SwitchCalls::Switched); }
+
+    void Switched(bool isOn, Ref<SceneObject>) {
+        (isOn ? _whenOn : _whenOff).Invoke();
+        if (_hintStep) HintIndicator::ShowAimByIndex(*_hintStep);
+    }
+};
+
 /// Shelves on hinges: shooting a switch takes away the hinge on it or above it.
 class Shelves final : public Component {
     std::vector<Ref<SwitchObject>> _listSwitch;
@@ -63,6 +81,7 @@ class Shelves final : public Component {
 REGISTER_COMPONENT(SwicherTree)
 REGISTER_COMPONENT(SelfHandledSwicher)
 REGISTER_COMPONENT(MovablePin)
+REGISTER_COMPONENT(SwitchCalls)
 REGISTER_COMPONENT(Shelves)
 
 }  // namespace

@@ -3,26 +3,38 @@
 REGISTER_COMPONENT(Ragdoll)
 
 void Ragdoll::PhysicsStep() {
+    if (_loosensItself && !_limp && !IsAnimated()) {
+        for (const Ref<RigidBody> limb : Limbs()) limb->SetKinematic(false);
+    }
     const bool loose = _hips && !_hips->IsKinematic();
     if (std::exchange(_loose, loose) != loose) {
         for (const Ref<Collider> collider : _onlyWhenLoose) {
             if (collider) collider->SetEnabled(loose);
         }
     }
-    if (_limp || !loose) return;
-    const Ref<Animator> animator = Get<Animator>();
-    if (animator && animator->IsEnabled()) return;
+    if (_limp || !loose || IsAnimated()) return;
 
     _limp = true;
     Topple();
     _whenLimp.Invoke();
 }
 
-void Ragdoll::Topple() const {
+bool Ragdoll::IsAnimated() const {
+    const Ref<Animator> animator = Get<Animator>();
+    return animator && animator->IsEnabled();
+}
+
+std::vector<Ref<RigidBody>> Ragdoll::Limbs() const {
     const Ref<SceneObject> hips = _hips;
     std::vector<Ref<RigidBody>> limbs = hips->GetAllInChildren<RigidBody>();
     // What he holds may be a body too.
     std::erase_if(limbs, [&](Ref<RigidBody> limb) { return limb->Object()->Layer() != hips->Layer(); });
+    return limbs;
+}
+
+void Ragdoll::Topple() const {
+    const Ref<SceneObject> hips = _hips;
+    const std::vector<Ref<RigidBody>> limbs = Limbs();
     if (limbs.empty()) return;
 
     Vec3 centre{};

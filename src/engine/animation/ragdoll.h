@@ -10,6 +10,8 @@
 /// comes down where he stood.
 class Ragdoll final : public Component {
     void PhysicsStep() override;
+    bool IsAnimated() const;
+    std::vector<Ref<RigidBody>> Limbs() const;
     void Topple() const;
 
     Ref<RigidBody> _hips;
@@ -23,7 +25,9 @@ class Ragdoll final : public Component {
     /// Colliders that are on only while the limbs are loose. Arms reach out of a character's trigger, and would fend
     /// off what should have killed him.
     std::vector<Ref<Collider>> _onlyWhenLoose;
-    FIELDS(_hips, _spin, _hop, _spread, _whenLimp, _onlyWhenLoose)
+    /// Frees the limbs as soon as the animator goes off, for a character whose own class leaves them held.
+    bool _loosensItself = false;
+    FIELDS(_hips, _spin, _hop, _spread, _whenLimp, _onlyWhenLoose, _loosensItself)
 
     std::optional<bool> _loose;
     bool _limp = false;
