@@ -205,4 +205,18 @@ TEST_F(MovementTest, EffectsAndSettingsLastAsLongAsTheirObjects) {
     EXPECT_EQ(stops, 1);
 }
 
+TEST_F(MovementTest, WheelsRollWithForwardTravelAndNotWithASidewaysSlide) {
+    const Ref<SceneObject> car = Place("{use: car, scale: 2}");
+    RunFrames(1);
+    const float quarterTurn = glm::radians(90.0f) * Find("Axle0")->Position().y;
+
+    car->SetPosition({0, 0, 3});
+    RunFrames(1);
+    EXPECT_TRUE(Near(Find("Axle0")->Up(), kUp));
+
+    car->SetPosition({quarterTurn, 0, 3});
+    RunFrames(1);
+    EXPECT_TRUE(Near(Find("Axle0")->Up(), car->Forward()));
+}
+
 }  // namespace
