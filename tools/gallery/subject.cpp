@@ -28,6 +28,10 @@ Subject FromAsset(const std::string& path) {
     if (path.starts_with("models/person/looks/")) {
         subject.yaml = fmt::format("{{use: person, look: {}, {}}}", subject.label, kFacingCamera);
     }
+    if (path.starts_with("Skin/")) {
+        subject.yaml = fmt::format("{{use: person, Mannequin: {{skinned: Figure, skinOnject: {}}}, {}}}", subject.label,
+                                   kFacingCamera);
+    }
     if (path.starts_with("kit/settings/") || Resources::Exists("kit/settings/" + path))
         subject.frameWidth = kUsualFrameWidth;
     return subject;

@@ -164,13 +164,10 @@ void SkinManager::WriteTitle(Tier tier) {
     if (chinese) _labelCatergory->SetFont(_chineseFont);
     switch (tier) {
         case Tier::Common:
-        case Tier::CommonPlus:
-            return _labelCatergory->SetText(chinese ? "金币解锁" : Define::UI_SKIN_COMMON_LABEL);
+        case Tier::CommonPlus: return _labelCatergory->SetText(chinese ? "金币解锁" : Define::UI_SKIN_COMMON_LABEL);
         case Tier::PrizeBox:
-        case Tier::PrizeBox2:
-            return _labelCatergory->SetText(chinese ? "抽奖礼盒" : Define::UI_SKIN_PRIZE_BOX_LABEL);
-        case Tier::Special:
-            return _labelCatergory->SetText(chinese ? "特别" : Define::UI_SKIN_SPECIAL_LABEL);
+        case Tier::PrizeBox2: return _labelCatergory->SetText(chinese ? "抽奖礼盒" : Define::UI_SKIN_PRIZE_BOX_LABEL);
+        case Tier::Special: return _labelCatergory->SetText(chinese ? "特别" : Define::UI_SKIN_SPECIAL_LABEL);
     }
 }
 
@@ -194,6 +191,7 @@ std::optional<int> SkinManager::PriceOnPage() const {
 void SkinManager::CheckShowButtonUnlock(int coins) {
     const std::optional<int> price = PriceOnPage();
     _btnUnlockRandom->Object()->SetActive(price.has_value());
+    _btnUnlockRandom->Object()->GetInParents<UIGrid>()->Arrange();
     _btnUnlockRandom->SetEnabled(price && coins >= *price);
     if (price) _labelCoinUnlock->SetText(std::to_string(*price));
 }

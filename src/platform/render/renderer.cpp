@@ -1,9 +1,11 @@
 #include "platform/render/renderer.h"
 
+#include <filesystem>
 #include <list>
 
 #include "engine/device/device.h"
 #include "engine/visual/camera.h"
+#include "engine/visual/photos.h"
 #include "platform/render/gl_context.h"
 #include "platform/render/interface_pass.h"
 #include "platform/render/png_file.h"
@@ -24,6 +26,7 @@ public:
     void Draw() {
         const glm::ivec2 size(Screen::Width(), Screen::Height());
         if (_picture.Size() != size) _picture = RenderTarget(size);
+        for (const Photos::Photo& photo : Photos::Take()) Save(photo);
         _drawCalls = 0;
         if (const Ref<Camera> camera = Camera::Main()) {
             DrawView(*camera, SceneView::Of(*camera, size), _picture);
@@ -33,7 +36,8 @@ public:
         }
         std::erase_if(_previews, [](const Preview& preview) { return !preview.camera; });
         _picture.Bind();
-        const int interfaceCalls = _interface.Draw(size.x, size.y, [this](const Camera& camera) { return TextureOf(camera); });
+        const int interfaceCalls =
+            _interface.Draw(size.x, size.y, [this](const Camera& camera) { return TextureOf(camera); });
         _drawCalls += interfaceCalls;
     }
 
@@ -51,6 +55,16 @@ private:
     void DrawView(const Camera& camera, const SceneView& view, const RenderTarget& target) {
         _drawCalls += _scene.Draw(view, target);
         if (camera.GetBlur()) _drawCalls += _scene.ApplyBlur(*camera.GetBlur(), target);
+    }
+
+    void Save(const Photos::Photo& photo) {
+        if (!photo.camera) return;
+        const RenderTarget target(glm::ivec2(photo.camera->PixelSize()));
+        DrawView(*photo.camera, SceneView::Of(*photo.camera, target.Size()), target);
+        // A folder that cannot be made is reported when the file cannot be written.
+        std::error_code ignored;
+        std::filesystem::create_directories(std::filesystem::path(photo.path).parent_path(), ignored);
+        WritePng(target.Read(), photo.path);
     }
 
     unsigned TextureOf(const Camera& camera) {

@@ -1,0 +1,201 @@
+#include "engine/device/input.h"
+#include "engine/ui/ui_camera.h"
+#include "engine/visual/skinned_renderer.h"
+#include "interface/screen_test.h"
+#include "interface/skins/skin_manager.h"
+#include "interface/skins/skin_object.h"
+
+namespace {
+
+class ShopTest : public ScreenTest {
+protected:
+    static constexpr char kPeople[] =
+        "{frame: {centre: [0, 5], width: 14}, objects: [{name: Villain, use: target}, {name: Friend, use: ally, at: "
+        "[4, 0]}]}";
+
+    /// The player has the first so many skins.
+    static void Own(int skins, int coins) {
+        std::vector<std::string> names;
+        for (int number = 1; number <= skins; ++number) names.push_back(fmt::format("Skin_{}", number));
+        CommonDefine::SetUnlockedSkins(names);
+        CommonDefine::SetTotalCoin(coins);
+    }
+
+    void OpenShop() {
+        BootStage(kPeople);
+        RunSeconds(0.5f);
+        Time::SetScale(0);
+        Press("ShopButton");
+    }
+
+    void Press(std::string_view button) {
+        Click(button);
+        RunSeconds(1);
+    }
+
+    void Swipe(float pixels) {
+        const Vec2 start = UICamera::WorldToScreen(Find("ShopWindow")->Position());
+        Input::QueuePress(start);
+        for (const float share : {0.0f, 0.3f, 0.6f, 1.0f}) {
+            RunFrames(1);
+            Input::QueueMove(start + Vec2(pixels * share, 0));
+        }
+        RunFrames(1);
+        Input::QueueRelease(start + Vec2(pixels, 0));
+        RunSeconds(1);
+    }
+
+    void Pick(std::string_view skin) { Tap(Find(skin)->GetInChildren<UITouchArea>()->ScreenRect().Centre()); }
+
+    static bool Wears(std::string_view person, std::string_view skin) {
+        return Find(person)->GetInChildren<SkinnedRenderer>()->GetModel() == SkinManager::GetSkinObject(skin)->Mesh;
+    }
+};
+
+TEST_F(ShopTest, EveryTierHasNineSkinsThatFitThePersonInThreeColourings) {
+    const Ref<SkinnedRenderer> figure = Place("{use: target}")->GetInChildren<SkinnedRenderer>();
+    SkinManager::InitSkins();
+    EXPECT_EQ(figure->GetModel(), SkinManager::GetSkinObject(SkinManager::DefaultSkin())->Mesh);
+    std::map<Define::SkinType, int> tiers;
+    for (const SkinRef& skin : SkinManager::AllSkins()) {
+        SCOPED_TRACE(skin->AssetName);
+        ++tiers[skin->Tier];
+        EXPECT_EQ(skin->Unlocked, skin->AssetName == "Skin_1");
+        const SkinObject& object = *SkinManager::GetSkinObject(skin);
+        const Mesh& mesh = object.Mesh.GetMesh();
+        for (const std::string& bone : mesh.bones) EXPECT_TRUE(figure->Object()->Parent()->FindDescendant(bone));
+        for (int variant = 0; variant < 3; ++variant) {
+            const Material one = object.MaterialOf(variant), next = object.MaterialOf((variant + 1) % 3);
+            EXPECT_TRUE(
+                std::ranges::any_of(mesh.surfaces, [&](const Surface& s) { return one.Paint(s) != next.Paint(s); }));
+        }
+    }
+    EXPECT_THAT(tiers, testing::AllOf(testing::SizeIs(5), testing::Each(testing::Pair(testing::_, 9))));
+}
+
+TEST_F(ShopTest, ARandomUnlockIsPaidOnceAndWornByTheTargetFromThenOn) {
+    SaveToDisk();
+    Own(1, 2000);
+    OpenShop();
+    const std::array presses{MiddleOf("UnlockButton"), MiddleOf("GetCoinsButton"), MiddleOf("CloseShopButton")};
+    for (int press = 0; press < 30; ++press) Tap(presses[press % presses.size()]);
+    Swipe(-300);
+    RunSeconds(1.5f);
+    EXPECT_EQ(TextOf("CoinCount"), "1100");
+    EXPECT_EQ(Find("UnlockButton")->FindDescendant("Price")->Get<UILabel>()->Text(), "1080");
+    ASSERT_EQ(SkinManager::UnlockedSkins().size(), 2);
+    const std::string won = SkinManager::UnlockedSkins().back()->AssetName;
+    EXPECT_TRUE(Wears("skin_booth", won));
+
+    Press("CloseShopButton");
+    EXPECT_TRUE(CanClick("ShopButton"));
+    EXPECT_TRUE(Wears("Villain", won));
+    EXPECT_FALSE(Wears("Friend", won));
+
+    Relaunch();
+    EXPECT_TRUE(Wears("Villain", won));
+    EXPECT_EQ(CommonDefine::TotalCoin(), 1100);
+}
+
+TEST_F(ShopTest, QuittingDuringTheHopsKeepsTheSkinThatWasPaidFor) {
+    SaveToDisk();
+    Own(1, 900);
+    OpenShop();
+    Click("UnlockButton");
+    Relaunch();
+    EXPECT_EQ(CommonDefine::TotalCoin(), 0);
+    EXPECT_EQ(SkinManager::UnlockedSkins().size(), 2);
+}
+
+TEST_F(ShopTest, APageSellsOnlyWhatIsOpenAffordableAndStillLocked) {
+    const struct {
+        int owned, coins, page;
+        const char* title;
+        bool notice;
+        int paid;
+    } cases[] = {
+        {1, 899, 0, "COIN", false, 0},        {8, 9000, 0, "COIN", false, 2160}, {9, 9000, 0, "COIN", false, 0},
+        {5, 9000, 1, "COIN", true, 0},        {6, 9000, 1, "COIN", false, 1800}, {11, 9000, 1, "COIN", false, 2520},
+        {6, 9000, 3, "PRIZE ROOM", false, 0}, {6, 9000, 4, "SPECIAL", false, 0},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("{} skins, page {}", test.owned, test.page));
+        Restart();
+        Own(test.owned, test.coins);
+        OpenShop();
+        for (int page = 0; page < test.page; ++page) page % 2 ? Press("NextPageButton") : Swipe(-200);
+        EXPECT_EQ(TextOf("TierTitle"), test.title);
+        EXPECT_EQ(Find("TierNotice")->IsShown(), test.notice);
+        EXPECT_EQ(CanClick("PreviousPageButton"), test.page > 0);
+        EXPECT_EQ(CanClick("NextPageButton"), test.page < 4);
+        if (CanClick("UnlockButton")) Click("UnlockButton");
+        RunSeconds(4);
+        EXPECT_EQ(test.coins - CommonDefine::TotalCoin(), test.paid);
+        EXPECT_EQ(SkinManager::UnlockedSkins().size(), test.owned + (test.paid > 0));
+    }
+}
+
+TEST_F(ShopTest, AFullPageChargesNothingAndAnUnknownSkinOpensTheFirstPage) {
+    Resources::Provide("Skin/Tenth", "{AssetName: Tenth, Index: 99}");
+    Own(9, 9000);
+    CommonDefine::SetEquippedSkin("Retired");
+    OpenShop();
+    Press("UnlockButton");
+    EXPECT_EQ(CommonDefine::TotalCoin(), 9000);
+    Press("NextPageButton");
+    Press("UnlockButton");
+    EXPECT_EQ(CommonDefine::EquippedSkin(), "Tenth");
+}
+
+TEST_F(ShopTest, OnlyOwnedSkinsCanBePickedAndTheDevelopersSwitchSavesNothing) {
+    Own(2, 0);
+    OpenShop();
+    Pick("Skin_2");
+    Pick("Skin_3");
+    EXPECT_EQ(SkinManager::EquippedSkin()->AssetName, "Skin_2");
+
+    Find("Developer")->Send("OnUI");
+    Click("AllSkinsButton");
+    Pick("Skin_3");
+    EXPECT_EQ(SkinManager::EquippedSkin()->AssetName, "Skin_3");
+    EXPECT_EQ(CommonDefine::EquippedSkin(), "Skin_2");
+}
+
+TEST_F(ShopTest, TheVideoPaysOnceAndOnlyWhenWatched) {
+    for (const auto& [ready, watched] : {std::pair{false, false}, {true, false}, {true, true}}) {
+        Restart();
+        host->videoIsReady = ready;
+        host->videoIsWatched = watched;
+        host->answerFrames = 60;
+        Own(1, 700);
+        OpenShop();
+        for (int press = 0; press < 10; ++press) Tap(MiddleOf("GetCoinsButton"));
+        RunSeconds(1);
+        Host::Answer("FinishedPlayingMovieAd", "true");
+        RunSeconds(0.1f);
+        EXPECT_EQ(CommonDefine::TotalCoin(), watched ? 900 : 700);
+        EXPECT_EQ(CanClick("UnlockButton"), watched);
+        Press("CloseShopButton");
+        EXPECT_TRUE(CanClick("StartOverlay"));
+    }
+}
+
+TEST_F(ShopTest, FromTheClearScreenItOpensOnWhatIsForSaleAndLeadsToTheNextStage) {
+    Own(9, 1700);
+    ProvideStage(kPlainPosition + 1, kPeople);
+    PlayStage(kPeople);
+    Manager()->SetState(EGameState::WIN);
+    for (const char* button : {"ClaimButton", "GetSkinButton", "UnlockButton"}) {
+        ASSERT_TRUE(RunUntil([button] { return CanClick(button); })) << button;
+        RunSeconds(0.8f);
+        Click(button);
+    }
+    RunSeconds(4);
+    EXPECT_EQ(CommonDefine::TotalCoin(), 0);
+    EXPECT_EQ(SkinManager::EquippedSkin()->Tier, Define::SkinType::CommonPlus);
+    EXPECT_FALSE(SkinManager::HasShownGetSkin());
+    ExpectAttemptAt(kPlainPosition + 1, [&] { Click("CloseShopButton"); });
+    EXPECT_TRUE(Wears("Villain", CommonDefine::EquippedSkin()));
+}
+
+}  // namespace
