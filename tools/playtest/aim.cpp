@@ -45,9 +45,7 @@ Ref<SceneObject> FindTarget(std::string_view path) {
 
 /// The middle of its rope or of its broadest collider that a shot can hit, its own before its children's.
 Vec3 MiddleOf(Ref<SceneObject> target) {
-    if (const Ref<RopeLine> rope = target->Get<RopeLine>()) {
-        return rope->ParticlePosition(rope->Elements()[rope->ElementCount() / 2].particle1);
-    }
+    if (const Ref<RopeLine> rope = target->Get<RopeLine>()) return rope->Middle();
     for (const std::vector<Ref<Collider>>& colliders :
          {target->GetAll<Collider>(), target->GetAllInChildren<Collider>()}) {
         std::optional<Bounds> broadest;

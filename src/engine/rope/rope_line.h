@@ -24,6 +24,8 @@ public:
     int ElementCount() const;
     /// In the world.
     Vec3 ParticlePosition(int particle) const;
+    /// The point half way along it, in the world.
+    Vec3 Middle() const { return ParticlePosition(Elements()[ElementCount() / 2].particle1); }
     /// The first element with the particle nearest to a point, if one is nearer than `limit`.
     std::optional<int> NearestElement(Vec3 point, float limit = 1e30f) const;
     /// Parts the rope there. An index that names no element does nothing.

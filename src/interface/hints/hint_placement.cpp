@@ -1,5 +1,6 @@
 #include "engine/assets/template.h"
 #include "engine/physics/collider.h"
+#include "engine/rope/rope_line.h"
 #include "interface/hints/hint_aim.h"
 
 /// Puts its marker on the middle of what is to be tapped, and finds the switch there, so that a template need only
@@ -29,6 +30,7 @@ class HintPlacement final : public Component {
 
     /// Kit pieces list their tap area after their other colliders.
     static Vec3 TapPoint(Ref<SceneObject> target) {
+        if (const Ref<RopeLine> rope = target->Get<RopeLine>()) return rope->Middle();
         const Ref<SceneObject> switchBelow = target->GetInChildren<SwitchObject>(Search::All);
         for (const Ref<SceneObject> object : (switchBelow ? switchBelow : target)->Subtree()) {
             const std::vector<Ref<Collider>> colliders = object->GetAll<Collider>();

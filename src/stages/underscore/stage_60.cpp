@@ -1,6 +1,6 @@
 #include "blocks/characters/target_indicator.h"
+#include "stages/plain_target.h"
 #include "stages/script.h"
-#include "stages/underscore/stage_46.h"
 
 namespace {
 
@@ -23,75 +23,44 @@ class Stage_60 final : public Component {
     }
 };
 
-/// Either of the two on the rope. Landing on "Plane" stops both the person and the plane.
-class Dangler : public Character {
-protected:
-    void FirstActive() override {
-        if (ShouldCreateTargetIndicator) TargetIndicator::PlaceOver(Object(), OffsetIndicator, CustomScale);
-    }
-
-    virtual void Hurt(Ref<SceneObject> killer) = 0;
-
-private:
-    /// How far above the plane's origin a person comes to stand.
-    static constexpr float kDeckHeight = 0.5f;
-
-    bool ShouldCreateTargetIndicator = true;
-    Vec3 OffsetIndicator{};
-    Vec3 CustomScale{0.9f};
-    FIELDS(ShouldCreateTargetIndicator, OffsetIndicator, CustomScale)
-
-    void TriggerEnter(Ref<Collider> other) final {
-        if (other->Object()->Name() == "Plane") {
-            LandOn(other);
-        } else if (IsHurtObject(other)) {
-            Hurt(other);
-        }
-    }
-
-    void LandOn(Ref<SceneObject> plane) {
-        Get<RigidBody>()->SetKinematic(true);
-        FreezeTweenOn(plane);
-        const Vec3 at = Object()->LocalPosition();
-        Object()->SetLocalPosition({at.x, plane->LocalPosition().y + kDeckHeight, at.z});
-    }
-};
+/// If `other` is the raft, stands the person on its deck and stops them both.
+bool LandOnPlane(Ref<SceneObject> person, Ref<SceneObject> other) {
+    constexpr float kDeckHeight = 0.5f;
+    if (other->Name() != "Plane") return false;
+    person->Get<RigidBody>()->SetKinematic(true);
+    FreezeTweenOn(other);
+    const Vec3 at = person->LocalPosition();
+    person->SetLocalPosition({at.x, other->LocalPosition().y + kDeckHeight, at.z});
+    return true;
+}
 
 /// The villain, despite the name.
-class Stage_60_Player final : public Dangler {
-public:
-    void GameClear() {
+class Stage_60_Player final : public PlainTarget {
+    void GameClear() override {
         FreezePose();
         WinAfter(this, kEndDelay);
     }
 
-    void GameOver() {
-        FreezePose();
-        LoseAfter(this, kEndDelay);
-    }
-
-    void DeadAnimation() {
-        CollapseThen([this] { GameClear(); });
-    }
-
-private:
-    CALLS(GameClear, GameOver, DeadAnimation)
-
-    void FirstActive() override {
-        ShowIdlePose();
-        Dangler::FirstActive();
-    }
-
-    void Hurt(Ref<SceneObject> killer) override {
-        if (!Stage_46::Instance() && !IsAlive()) return;
-        if (IsArmed(killer)) GameClear();
+    void TriggerEnter(Ref<Collider> other) override {
+        if (LandOnPlane(Object(), other) || !IsStruckBy(other)) return;
+        if (IsArmed(other)) GameClear();
         SpillBloodAtHip(Object());
     }
 };
 
 /// The one to protect, despite the name.
-class Stage_60_Enemy final : public Dangler {
-    void Hurt(Ref<SceneObject>) override {
+class Stage_60_Enemy final : public Character {
+    bool ShouldCreateTargetIndicator = true;
+    Vec3 OffsetIndicator{};
+    Vec3 CustomScale{0.9f};
+    FIELDS(ShouldCreateTargetIndicator, OffsetIndicator, CustomScale)
+
+    void FirstActive() override {
+        if (ShouldCreateTargetIndicator) TargetIndicator::PlaceOver(Object(), OffsetIndicator, CustomScale);
+    }
+
+    void TriggerEnter(Ref<Collider> other) override {
+        if (LandOnPlane(Object(), other) || !IsHurtObject(other)) return;
         SpillBloodAtHip(Object());
         FreezePose();
         LoseAfter(this, kEndDelay);
