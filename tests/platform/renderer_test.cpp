@@ -2,8 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <sstream>
 #include "blocks/switches/switch_object.h"
+
 #include "engine/visual/camera.h"
+#include "engine/visual/photos.h"
 #include "support/game_test.h"
 
 namespace {
@@ -107,6 +111,24 @@ objects:
 
     Find("Subject")->SetPosition({-2, 503, 0});
     EXPECT_LT(MiddleOf(kMagenta).x, Screen::Width() / 2 - 20);
+}
+
+TEST_F(RendererTest, APhotoIsSavedIntoANewFolderAndShowsOnlyItsOwnBooth) {
+    const TemporaryFolder folder;
+    const auto photo = [&](const std::string& name) {
+        const std::string path = folder.Path() / "new" / (name + ".png");
+        Photos::Request({Find<Camera>("Lens"), path});
+        renderer.Draw();
+        std::ostringstream bytes;
+        bytes << std::ifstream(path).rdbuf();
+        return bytes.str();
+    };
+    Place("objects: [{name: Lens, at: [0, 0, -5], Camera: {targetSize: 32}}, {name: Subject, model: [{box: 1}]}]");
+    const std::string alone = photo("alone");
+    Place("model: [{box: 3}]");
+    EXPECT_TRUE(photo("beside_a_stranger") == alone);
+    Hide(Find("Subject"));
+    EXPECT_TRUE(photo("empty") != alone);
 }
 
 TEST_F(RendererTest, TheBlurSoftensEdgesAndMovesNothing) {
