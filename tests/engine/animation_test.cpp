@@ -151,6 +151,19 @@ TEST_F(Animation, EveryClipFitsItsRig) {
     }
 }
 
+TEST_F(Animation, AStoppedAnimatorFellsOnlyARagdollThatLoosensItself) {
+    for (const bool loosens : {false, true}) {
+        Reload();
+        Place("{at: [0, -1, 0], BoxCollider: {size: [200, 2, 200]}}");
+        const Ref<SceneObject> person = Place(fmt::format("{{use: person, Ragdoll: {{loosensItself: {}}}}}", loosens));
+        RunFrames(60);
+        EXPECT_GT(Find("Head")->Position().y, 1.5f);
+        person->Get<Animator>()->SetEnabled(false);
+        RunFrames(120);
+        EXPECT_EQ(Find("Head")->Position().y < 1, loosens);
+    }
+}
+
 TEST_F(Animation, TheRagdollFallsInOnePieceAndComesToRest) {
     struct Death {
         const char* clip;
