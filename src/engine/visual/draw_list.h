@@ -12,6 +12,8 @@ struct DrawList {
         bool shadows = true;
         /// A world matrix for each of the mesh's bones; empty for a rigid mesh.
         std::vector<Mat4> bones;
+        /// Scenery, which is washed out and has no outline.
+        bool backdrop = false;
 
         bool operator==(const Solid&) const = default;
     };

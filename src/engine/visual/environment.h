@@ -9,10 +9,13 @@ struct Atmosphere {
     Color horizon{0.894f, 0.961f, 1};
     Color skyLight{0.76f, 0.80f, 0.88f};
     Color groundLight{0.66f, 0.62f, 0.60f};
-    /// The z at which haze begins, the depth behind that at which it is half as thick as it gets, and its limit.
+    /// How far behind its object haze begins, the depth after that at which it has half its thickness, and its limit.
     float hazeStart = 4;
     float hazeDepth = 40;
     float haze = 0.8f;
+    /// Scenery behind `hazeStart` takes this share of one colour, which flattens it behind the action.
+    float wash = 0.4f;
+    Color washColor{0.78f, 0.89f, 0.96f};
 };
 
 /// The atmosphere of the scene. Where there is none, a clear day with its own sun stands in.
@@ -31,6 +34,7 @@ private:
                            fields.Add("sky, horizon, skyLight, groundLight, hazeStart, hazeDepth, haze", _air.sky,
                                       _air.horizon, _air.skyLight, _air.groundLight, _air.hazeStart, _air.hazeDepth,
                                       _air.haze);
+                           fields.Add("wash, washColor", _air.wash, _air.washColor);
                        }};
     CALLS(Darken)
 };

@@ -19,7 +19,8 @@ bool CanBeInstanced(const Solid& solid) {
     const Material& material = solid.material;
     // An instance only multiplies colours, which can replace none but plain white, as of particles.
     const auto isWhite = [](const Surface& surface) { return surface.color == Color() && surface.shade == 1; };
-    const bool onlyTinted = material.color ? std::ranges::all_of(solid.model.GetMesh().surfaces, isWhite) : material.slots.empty();
+    const bool onlyTinted =
+        material.color ? std::ranges::all_of(solid.model.GetMesh().surfaces, isWhite) : material.slots.empty();
     return onlyTinted && solid.bones.empty() && material.MainColor().a >= 1 && !Mirrors(solid.matrix);
 }
 
@@ -47,10 +48,11 @@ MeshBatches::Buffers::Buffers() {
     GlAttribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
     GlAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
     GlAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, finish));
-    Fill(GL_ARRAY_BUFFER, instanceBuffer, std::vector<Instance>{{glm::mat3x4(1), {1, 1, 1, 0}}}, GL_STATIC_DRAW);
+    Fill(GL_ARRAY_BUFFER, instanceBuffer, std::vector<Instance>{{glm::mat3x4(1), {1, 1, 1, 0}, 0}}, GL_STATIC_DRAW);
     for (GLuint column = 0; column < 4; ++column) {
         GlAttribute(4 + column, 4, GL_FLOAT, sizeof(Instance), column * sizeof(Vec4), 1);
     }
+    GlAttribute(8, 1, GL_FLOAT, sizeof(Instance), offsetof(Instance, backdrop), 1);
 }
 
 void MeshBatches::Buffers::Upload(const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices,
@@ -108,7 +110,8 @@ const MeshBatches::Resident& MeshBatches::ResidentFor(const Model& model) {
     for (const Surface& surface : mesh.surfaces) painted.push_back(Painted(surface, {}));
     std::vector<Vertex> vertices;
     for (const MeshVertex& vertex : mesh.vertices) {
-        vertices.push_back({vertex.position, vertex.normal, painted[vertex.surface].color, painted[vertex.surface].finish});
+        vertices.push_back(
+            {vertex.position, vertex.normal, painted[vertex.surface].color, painted[vertex.surface].finish});
     }
     std::vector<uint32_t> indices;
     for (size_t i = 0; i < mesh.indices.size(); ++i) {
@@ -131,7 +134,9 @@ void MeshBatches::AddInstances(std::vector<const Solid*>& solids) {
     std::vector<Instance> instances;
     for (const Solid* solid : solids) {
         const Color tint = solid->material.Paint({});
-        instances.push_back({glm::transpose(glm::mat4x3(solid->matrix)), {tint.r, tint.g, tint.b, solid->material.glow}});
+        instances.push_back({glm::transpose(glm::mat4x3(solid->matrix)),
+                             {tint.r, tint.g, tint.b, solid->material.glow},
+                             solid->backdrop ? 1.0f : 0.0f});
         if (!resident.seeThrough.indices.empty()) Merge(resident.seeThrough, *solid);
     }
     Fill(GL_ARRAY_BUFFER, resident.buffers.instanceBuffer, instances, GL_STREAM_DRAW);
@@ -143,6 +148,7 @@ void MeshBatches::Merge(const Mesh& mesh, const Solid& solid) {
     std::vector<Placing> placings;
     for (const Surface& surface : mesh.surfaces) {
         painted.push_back(Painted(surface, solid.material));
+        painted.back().finish.z = solid.backdrop ? 255 : 0;
         placings.emplace_back(surface.bone >= 0 && !solid.bones.empty() ? solid.bones[surface.bone] : solid.matrix);
     }
     const auto first = static_cast<uint32_t>(_vertices.size());

@@ -23,12 +23,13 @@ private:
         Vec3 position;
         Vec3 normal;
         glm::u8vec4 color;
-        glm::u8vec4 finish;  ///< Glow and gloss.
+        glm::u8vec4 finish;  ///< Glow, gloss, and whether it is backdrop.
     };
 
     struct Instance {
         glm::mat3x4 rows;
         Vec4 tintAndGlow;
+        float backdrop;
     };
 
     struct Buffers {

@@ -7,6 +7,8 @@ namespace {
 
 /// The screen, the skin preview and the icons.
 constexpr size_t kMostCanvases = 3;
+/// The outline's width, as a share of the picture's height.
+constexpr float kOutlineWidth = 0.0014f;
 
 void Set(const GlProgram& program, const char* name, Vec3 value) {
     glUniform3f(program.Uniform(name), value.x, value.y, value.z);
@@ -29,7 +31,8 @@ void SetLamps(const GlProgram& program, const std::vector<SceneView::Lamp>& lamp
 
 ScenePass::ScenePass()
     : _meshProgram(Shaders::meshVertex, Shaders::meshFragment),
-      _skyProgram(Shaders::screenVertex, Shaders::skyFragment) {}
+      _skyProgram(Shaders::screenVertex, Shaders::skyFragment),
+      _outlineProgram(Shaders::screenVertex, Shaders::outlineFragment) {}
 
 int ScenePass::Draw(const SceneView& view, const RenderTarget& target) {
     _batches.Prepare(view.list);
@@ -55,16 +58,38 @@ int ScenePass::Draw(const SceneView& view, const RenderTarget& target) {
         ++calls;
     }
     glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // On the screen, alpha marks the play pieces, and water or smoke in front of them must leave the mark alone.
+    if (view.hasSky) {
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    } else {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
     glEnable(GL_CULL_FACE);
     meshProgram.Use();
     calls += _batches.DrawSeeThrough();
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     calls += _cards.Draw(view);
 
     for (const GLenum feature : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(feature);
+    if (view.hasSky) {
+        DrawOutlined(canvas, target);
+        ++calls;
+    } else {
+        canvas.ResolveInto(target);
+    }
     glBindVertexArray(0);
-    canvas.ResolveInto(target);
     return calls;
+}
+
+void ScenePass::DrawOutlined(const MultisampleTarget& canvas, const RenderTarget& target) {
+    const glm::ivec2 size = canvas.Size();
+    if (_resolved.Size() != size) _resolved = RenderTarget(size);
+    canvas.ResolveInto(_resolved);
+    target.Bind();
+    _resolved.Texture().Bind();
+    _outlineProgram.Use();
+    glUniform2f(_outlineProgram.Uniform("reach"), kOutlineWidth * size.y / size.x, kOutlineWidth);
+    CoverScreen();
 }
 
 const MultisampleTarget& ScenePass::CanvasOf(glm::ivec2 size) {
@@ -89,6 +114,9 @@ const GlProgram& ScenePass::UseMeshProgram(const SceneView& view) {
     Set(program, "groundLight", Linear(view.air.groundLight));
     Set(program, "hazeColor", Rgb(view.air.horizon));
     Set(program, "haze", {view.air.hazeStart, 1 / std::max(view.air.hazeDepth, 0.01f), view.air.haze});
+    const Color wash = view.air.washColor;
+    glUniform4f(program.Uniform("wash"), wash.r, wash.g, wash.b, view.air.wash);
+    glUniform1f(program.Uniform("marksPieces"), view.hasSky ? 1 : 0);
     if (!view.lamps.empty()) SetLamps(program, view.lamps);
     _shadows.Feed(program);
     return program;

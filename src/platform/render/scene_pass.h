@@ -8,7 +8,8 @@
 
 struct Blur;
 
-/// Draws the world as one camera sees it: shadows, solids, sky, what is see-through, then sprites and labels.
+/// Draws the world as one camera sees it: shadows, solids, sky, what is see-through, sprites and labels,
+/// and last the outline round the play pieces.
 class ScenePass {
 public:
     ScenePass();
@@ -21,12 +22,14 @@ private:
     const GlProgram& UseMeshProgram(const SceneView& view);
     const MultisampleTarget& CanvasOf(glm::ivec2 size);
     void DrawSky(const Atmosphere& air) const;
+    void DrawOutlined(const MultisampleTarget& canvas, const RenderTarget& target);
     void CoverScreen() const;
 
     GlProgram _meshProgram;
     /// Few stages have lamps, and the rest should not pay for them.
     std::optional<GlProgram> _lampProgram;
     GlProgram _skyProgram;
+    GlProgram _outlineProgram;
     std::optional<GlProgram> _blurProgram;
     GlVertexArray _noVertices;
 
@@ -34,4 +37,5 @@ private:
     ShadowMap _shadows;
     CardPass _cards;
     std::vector<MultisampleTarget> _canvases;
+    RenderTarget _resolved{{1, 1}};
 };

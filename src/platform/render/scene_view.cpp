@@ -49,19 +49,29 @@ public:
 private:
     void Take(Component& component, bool onSeenLayer) {
         if (const auto* visual = dynamic_cast<const Visual*>(&component)) {
-            if (onSeenLayer) component.Guarded([&] { visual->Draw(_view.list); });
+            if (onSeenLayer) Draw(component, *visual);
         } else if (!_view.hasSky) {
             return;
         } else if (const auto* light = dynamic_cast<const Light*>(&component)) {
             if (onSeenLayer) AddLight(_view, *light);
         } else if (const auto* environment = dynamic_cast<const Environment*>(&component)) {
             _view.air = environment->GetAtmosphere();
+            _view.air.hazeStart += environment->Object()->Position().z;
             _foundEnvironment = true;
         }
     }
 
+    void Draw(Component& component, const Visual& visual) {
+        std::vector<DrawList::Solid>& solids = _view.list.solids;
+        const size_t first = solids.size();
+        const bool backdrop = component.Object()->Layer() == _backdropLayer;
+        component.Guarded([&] { visual.Draw(_view.list); });
+        for (size_t i = first; i < solids.size(); ++i) solids[i].backdrop = backdrop;
+    }
+
     SceneView& _view;
     LayerMask _layers;
+    int _backdropLayer = LayerByName("Backdrop");
     bool _foundEnvironment = false;
 };
 
@@ -117,6 +127,6 @@ SceneView SceneView::Of(const Camera& camera, glm::ivec2 size) {
         view.toSun = (view.hasSky ? kNoRotation : eye.rotation) * FromEuler(kDefaultSunAngles) * -kForward;
         if (!collector.FoundEnvironment()) view.sunLight = Linear(kDefaultSunColor) * kSunStrength;
     }
-    if (!collector.FoundEnvironment()) view.air.haze = 0;
+    if (!collector.FoundEnvironment()) view.air.haze = view.air.wash = 0;
     return view;
 }

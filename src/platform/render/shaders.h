@@ -10,6 +10,8 @@ struct Shaders {
     /// One triangle that covers the screen at the far plane, and needs no buffer.
     static const char* const screenVertex;
     static const char* const skyFragment;
+    /// Draws a line round the play pieces, which `meshFragment` has marked in the picture's alpha.
+    static const char* const outlineFragment;
     static const char* const blurFragment;
     static const char* const spriteVertex;
     static const char* const spriteFragment;
