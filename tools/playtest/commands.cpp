@@ -57,6 +57,12 @@ void AddToSheet(const StageFile& stage, const Playthrough::Options& options, Ren
     while (!moments.empty()) game.RunFrame();
 }
 
+float WinSeconds(const StageFile& stage, const Playthrough::Options& options) {
+    Playthrough game(options, &stage);
+    PlayWin(game, stage);
+    return game.Seconds();
+}
+
 float SettledMegabytes() {
     malloc_trim(0);
     return ResidentMegabytes();
@@ -66,7 +72,8 @@ float SettledMegabytes() {
 float RetryOften(const StageFile& stage, int retries, const Playthrough::Options& options,
                  std::vector<float>& milliseconds) {
     const Route& win = stage.RequireRoute("win");
-    const float kill = KillSeconds(stage, options);
+    // A won stage has no retry, so the latest one comes a moment before the win.
+    const float latest = WinSeconds(stage, options) - 1;
     RandomStream random(options.engine.seed + stage.number);
     Playthrough game(options, &stage);
     game.AwaitStage();
@@ -74,7 +81,7 @@ float RetryOften(const StageFile& stage, int retries, const Playthrough::Options
     for (int retry = -1; retry < retries; ++retry) {
         game.BeginPlay();
         // The first attempt goes all the way, so that what is loaded once does not count as growth.
-        PlayRoute(game, win, {.maxSeconds = (retry < 0 ? 1 : random.Range(0.0f, 1.0f)) * (kill + 0.5f)});
+        PlayRoute(game, win, {.maxSeconds = (retry < 0 ? 1 : random.Range(0.0f, 1.0f)) * latest});
         if (!game.Retry())
             throw PlaytestFailure(fmt::format("stage {} was won before it could be retried", stage.number));
         if (retry < 0) before = SettledMegabytes();
