@@ -98,6 +98,22 @@ TEST_F(RopeTest, OverPulleysTheHeavierLoadLiftsTheLighter) {
     EXPECT_TRUE(Near(Line()->ParticlePosition(*Line()->NearestElement(At("Right")) + 1), At("Right")));
 }
 
+TEST_F(RopeTest, AFreedRopeRunsOutOverItsPulleysAndThenFalls) {
+    PlaceOnFloor(R"(
+- {name: Left, at: [-2, 20]}
+- {name: Right, at: [2, 20]}
+- {name: Gone, at: [-2, 18], RigidBody: {}, BoxCollider: {}}
+- {name: Load, at: [2, 16], RigidBody: {}, BoxCollider: {}}
+- {name: Line, use: rope, from: Gone, pulleys: [Left, Right], to: Load})");
+    RunSeconds(0.5f);
+    Line()->Release(0);
+    RunSeconds(0.9f);
+    EXPECT_TRUE(Line()->NearestElement(At("Right"), 0.3f));
+    EXPECT_GT(Line()->ParticlePosition(0).x, -1.5f);
+    RunSeconds(8);
+    EXPECT_LT(Line()->ParticlePosition(0).y, 1.5f);
+}
+
 TEST_F(RopeTest, ATearFreesOnlyWhatHangsBeyondIt) {
     PlaceOnFloor(R"(
 - {name: Upper, at: [0, 7], RigidBody: {}, SphereCollider: {}}

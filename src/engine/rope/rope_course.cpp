@@ -195,6 +195,7 @@ bool RopeCourse::Slide(const Span& span, float length) const {
         const int nearest = first + static_cast<int>(std::lround(share * static_cast<float>(last - first)));
         span[i]->particle = std::min(std::max(nearest, span[i - 1]->particle + 1), last - (legs - i));
         span[i]->pinned = true;
+        span[i]->bare = false;
     }
     return along.back() >= 0.995f * length * _strand->ShareBetween(first, last);
 }
@@ -207,9 +208,9 @@ bool RopeCourse::HangsFromAnchor(const Stop& pulley) const {
 }
 
 void RopeCourse::MoveParticles(float seconds, Vec3 gravity, float length) {
-    // Loose rope stays draped over a pulley, unless a falling load drags it through.
+    // Rope that is still tied to something fixed stays draped over its pulleys.
     for (Stop& stop : _stops) {
-        stop.pinned = stop.holds && (!stop.isPulley || HangsFromAnchor(stop));
+        stop.pinned = stop.holds && (!stop.isPulley || (!stop.bare && HangsFromAnchor(stop)));
         if (stop.holds) stop.point = stop.load ? stop.ScenePoint() : stop.point + stop.velocity * seconds;
     }
     std::vector<bool> taut(_stops.size());
@@ -226,9 +227,24 @@ void RopeCourse::MoveParticles(float seconds, Vec3 gravity, float length) {
         if (stop.pinned) pins.push_back({stop.particle, stop.point, taut[i]});
     }
     if (!pins.empty()) pins.back().taut = false;
-    _strand->Step(seconds, gravity, length, pins);
+    StepStrand(seconds, gravity, length, pins);
     for (const Stop& stop : _stops) {
         if (stop.attachment) stop.attachment->_particlePosition = _strand->Particles()[stop.particle];
+    }
+}
+
+void RopeCourse::StepStrand(float seconds, Vec3 gravity, float length, std::span<const RopeStrand::Pin> pins) {
+    std::vector<Stop*> running;
+    std::vector<RopeStrand::Eye> eyes;
+    for (Stop& stop : _stops) {
+        if (!stop.isPulley || !stop.holds || stop.pinned || stop.bare) continue;
+        running.push_back(&stop);
+        eyes.push_back({stop.point, stop.particle});
+    }
+    _strand->Step(seconds, gravity, length, pins, eyes);
+    for (size_t i = 0; i < eyes.size(); ++i) {
+        running[i]->bare = !eyes[i].element;
+        if (eyes[i].element) running[i]->particle = std::clamp(*eyes[i].element, 0, _strand->ElementCount());
     }
 }
 

@@ -34,6 +34,8 @@ private:
         Ref<RopeAttachment> attachment;
         Ref<SceneObject> pulley;
         int particle = 0;
+        /// The rope has run off this pulley.
+        bool bare = false;
 
         // As of the step that is running.
         bool holds = false;
@@ -63,6 +65,8 @@ private:
     /// Lets the rope slide over the pulleys. True if it is taut.
     bool Slide(const Span& span, float length) const;
     bool HangsFromAnchor(const Stop& pulley) const;
+    /// Moves the strand, which runs freely over the pulleys that it is not pinned to.
+    void StepStrand(float seconds, Vec3 gravity, float length, std::span<const RopeStrand::Pin> pins);
 
     /// In order along the rope.
     std::vector<Stop> _stops;

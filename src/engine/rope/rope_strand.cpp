@@ -37,7 +37,7 @@ bool RopeStrand::HasLooseParticles() const {
     return std::find(_held.begin(), _held.end(), false) != _held.end();
 }
 
-void RopeStrand::Step(float seconds, Vec3 gravity, float length, std::span<const Pin> pins) {
+void RopeStrand::Step(float seconds, Vec3 gravity, float length, std::span<const Pin> pins, std::span<Eye> eyes) {
     for (size_t i = 0; i < _now.size(); ++i) {
         const Vec3 shift = (_now[i] - _before[i] + gravity * seconds * seconds) / (1 + kAirDrag * seconds);
         _before[i] = _now[i];
@@ -45,7 +45,10 @@ void RopeStrand::Step(float seconds, Vec3 gravity, float length, std::span<const
     }
     Hold(pins);
     if (!HasLooseParticles()) return;
-    for (int i = 0; i < kRelaxations; ++i) Relax(length);
+    for (int i = 0; i < kRelaxations; ++i) {
+        Relax(length);
+        for (Eye& eye : eyes) Thread(eye, length);
+    }
     for (const Pin& pin : pins) {
         for (const int way : {-1, 1}) KeepWithinReach(pin, way, length);
     }
@@ -78,6 +81,35 @@ void RopeStrand::Relax(float length) {
         _now[i] += excess * shareOfFirst;
         _now[i + 1] -= excess * (1 - shareOfFirst);
     }
+}
+
+// The element bends round the eye, so its two halves share its length: pulling on one draws the other in.
+void RopeStrand::Thread(Eye& eye, float length) {
+    if (!eye.element) return;
+    const int first = *eye.element;
+    if (first < 0 || first >= ElementCount() || _torn[first]) {
+        eye.element.reset();
+        return;
+    }
+    const auto reach = [&](int particle) { return Distance(_now[particle], eye.point); };
+    const bool firstIsNearer = reach(first) < reach(first + 1);
+    const int near = firstIsNearer ? first : first + 1;
+    const int far = firstIsNearer ? first + 1 : first;
+    const Vec3 fromEye = _now[near] - eye.point;
+    const bool flewThrough =
+        glm::dot(fromEye, _before[near] - eye.point) < 0 && glm::dot(fromEye, _now[far] - eye.point) > 0;
+    if (flewThrough) {
+        *eye.element += near - far;
+        return;
+    }
+    const float pull = (reach(near) + reach(far) - length * ShareBetween(first, first + 1)) / 2;
+    if (pull <= 0) return;
+
+    if (!_held[far]) _now[far] = MoveTowards(_now[far], eye.point, pull);
+    if (_held[near]) return;
+    const float beyond = pull - reach(near);
+    _now[near] = beyond > 0 ? MoveTowards(eye.point, _now[far], beyond) : MoveTowards(_now[near], eye.point, pull);
+    if (beyond > 0) *eye.element += near - far;
 }
 
 // A few relaxations leave a long rope stretchy; no particle can be farther from a pin than the rope between them.

@@ -19,6 +19,13 @@ public:
         bool taut = false;
     };
 
+    /// A point that loose rope runs through, as it does over a pulley.
+    struct Eye {
+        Vec3 point;
+        /// The element that is passing. It moves on as the rope runs, and is unset once an end has slipped through.
+        std::optional<int> element;
+    };
+
     /// The elements share the rope's length in the proportions that they have here.
     explicit RopeStrand(std::vector<Vec3> particles);
 
@@ -32,7 +39,7 @@ public:
     Bounds WorldBounds() const;
 
     /// `pins` are in order along the rope.
-    void Step(float seconds, Vec3 gravity, float length, std::span<const Pin> pins);
+    void Step(float seconds, Vec3 gravity, float length, std::span<const Pin> pins, std::span<Eye> eyes);
     /// Stops the particles that the last step has moved into a solid.
     void RestOn(ColliderRecord& solid);
     bool HasLooseParticles() const;
@@ -42,6 +49,7 @@ public:
 private:
     void Hold(std::span<const Pin> pins);
     void Relax(float length);
+    void Thread(Eye& eye, float length);
     void KeepWithinReach(const Pin& pin, int way, float length);
 
     std::vector<Vec3> _now;

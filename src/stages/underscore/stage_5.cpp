@@ -16,11 +16,15 @@ class Stage_5 final : public Component {
     Ref<ParticleSystem> TorchParticle;
     Ref<SceneObject> Bear;
     Material BurnMaterial;
-    FIELDS(TorchTrigger, TorchBreak, Fences, FireParticles, TorchParticle, Bear, BurnMaterial)
+    /// Optional, for a template that binds `TriggerTreeFall`: the tree, and the standing torch that it knocks over.
+    Ref<SceneObject> Tree, Torch;
+    FIELDS(TorchTrigger, TorchBreak, Fences, FireParticles, TorchParticle, Bear, BurnMaterial, Tree, Torch)
+    CALLS(TriggerTreeFall)
 
     void Enabled() override { ListenWhileEnabled(TorchTrigger->SwitchEvent, &Stage_5::TriggerTorchFall); }
 
     void TriggerTorchFall() { Start(TorchFall()); }
+    void TriggerTreeFall() { Start(TreeFall()); }
 
     Routine TorchFall() {
         TorchBreak->Get<ClipPlayer>()->Play("Stg_5_TorchFall");
@@ -38,6 +42,28 @@ class Stage_5 final : public Component {
         co_await Seconds(1.5f);
 
         AnimatorOf(Bear)->SetTrigger("Attack");
+    }
+
+    Routine TreeFall() {
+        if (!Tree) co_return;
+        Tree->Get<ClipPlayer>()->Play("Stg_5_TreeFall");
+        SetCollidersEnabled(Tree, false);
+        if (!IsActive(Torch)) co_return;
+        co_await Seconds(0.5f);
+
+        Start(FenceBurning());
+        co_await Seconds(5);
+
+        const Ref<Animator> bear = AnimatorOf(Bear);
+        Bear->Get<PathFollow>()->SetEnabled(true);
+        bear->SetBool("isWalking", true);
+        co_await Seconds(3);
+
+        bear->SetBool("isWalking", false);
+        bear->SetBool("isAttacking", true);
+        co_await Seconds(2);
+
+        bear->SetBool("isAttacking", false);
     }
 
     Routine FenceBurning() {
