@@ -183,6 +183,18 @@ class Stage58 final : public Component {
     }
 };
 
+/// What the waiter's warning mark draws. The two ways of noticing pop the mark up to very different scales; this
+/// reaches full size at the smaller and grows no further, and faces the camera however he turns.
+class Stage58MarkFace final : public Component {
+    static constexpr float kFullAt = 0.1f;
+
+    void LateFrame() override {
+        Object()->SetLocalScale(1.0f / glm::max(Object()->Parent()->LocalScale(), Vec3(kFullAt)));
+        Object()->SetLocalAngles({0, -Object()->Parent()->Parent()->Angles().y, 0});
+    }
+};
+
 REGISTER_COMPONENT(Stage58)
+REGISTER_COMPONENT(Stage58MarkFace)
 
 }  // namespace
