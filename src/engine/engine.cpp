@@ -28,6 +28,16 @@ void NotifyEveryone(const std::function<void(Component&)>& callback) {
     }
 }
 
+/// Components guard their own callbacks; this is the edge of the work that belongs to none of them.
+template <class Work>
+void Guarded(const std::type_info& worker, const Work& work) {
+    try {
+        work();
+    } catch (const std::exception& failure) {
+        Log::Error("{}: {}", TypeName(worker), failure.what());
+    }
+}
+
 }  // namespace
 
 void detail::AdoptForRun(RunSlot& slot, void* object, void (*destroy)(void*)) {
@@ -78,6 +88,8 @@ void Engine::RunFrame() {
     graph.DestroyDoomed();
     graph.ChangeScenes(_systems);
     RunAnswers();
+    // What a new scene or a loaded stage destroys as it is placed must not live through a frame.
+    graph.DestroyDoomed();
     Tell(&System::EndFrame);
 }
 
@@ -85,8 +97,8 @@ void Engine::RunPhysicsSteps() {
     while (PerRun<Clock>().TakeStep()) {
         const float seconds = Time::PhysicsStep();
         PerRun<SceneGraph>().RunCallbacks(&Component::PhysicsStep);
-        for (System* system : _systems) system->BeforeStep(seconds);
-        for (System* system : _systems) system->Step(seconds);
+        for (System* system : _systems) Guarded(typeid(*system), [&] { system->BeforeStep(seconds); });
+        for (System* system : _systems) Guarded(typeid(*system), [&] { system->Step(seconds); });
         Tell(&System::AfterStep);
         PerRun<Scheduler>().ResumeDue(Scheduler::Moment::PhysicsStep);
     }
@@ -98,7 +110,7 @@ void Engine::RunAnswers() {
     while (!answers.empty() && answers.begin()->first <= Time::FrameCount()) {
         due.push_back(std::move(answers.extract(answers.begin()).mapped()));
     }
-    for (const auto& answer : due) answer();
+    for (const auto& answer : due) Guarded(typeid(Answers), answer);
 }
 
 void Engine::SetPaused(bool paused) {
@@ -127,5 +139,5 @@ void Engine::Defer(int frames, Ref<Component> owner, std::function<void()> answe
 }
 
 void Engine::Tell(void (System::*hook)()) {
-    for (System* system : _systems) (system->*hook)();
+    for (System* system : _systems) Guarded(typeid(*system), [&] { (system->*hook)(); });
 }

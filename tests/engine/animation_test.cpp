@@ -119,6 +119,22 @@ TEST_F(Animation, AClipCallsOnceAPassAndLetsGoAtItsEnd) {
     EXPECT_TRUE(Near(root->Right(), kRight));
 }
 
+TEST_F(Animation, AClipsCallsReachHiddenNeighboursAndSkipWhatIsGone) {
+    Place(R"(
+        objects:
+          - {name: Gate, active: false}
+          - {name: Fuse}
+          - ClipPlayer:
+              start: open
+              clips:
+                open:
+                  calls: [{at: 0.1, on: ../Fuse, call: Destroy}, {at: 0.2, on: ../Fuse, call: Destroy},
+                          {at: 0.3, on: ../Gate, call: SetActive, with: true}])");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Find("Fuse"));
+    EXPECT_TRUE(IsActive(Find("Gate")));
+}
+
 TEST_F(Animation, AFaultInTheDataIsOneError) {
     Resources::Provide("ring", "base: ring");
     const std::pair<const char*, const char*> cases[] = {
@@ -127,7 +143,8 @@ TEST_F(Animation, AFaultInTheDataIsOneError) {
         {"Animator: {clips: {a: {tracks: {Ghost: [0, 0, 1]}}}}", "Ghost"},
         {"Animator: {clips: {a: {tracks: {.: {scale: {2: 1}}}}}}", "outside the clip"},
         {"Animator: {clips: {a: {length: 0}}}", "at least"},
-        {"ClipPlayer: {start: a, clips: {a: {calls: [{at: 0, call: Nobody}]}}}", "Nobody"},
+        {"ClipPlayer: {clips: {a: {calls: [{at: 0, call: Nobody}]}}}", "Nobody"},
+        {"Animator: {clips: {a: {}, b: {calls: [{at: 1, on: Ghost, call: Destroy}]}}}", "Ghost"},
     };
     for (const auto& [yaml, word] : cases) {
         Place(yaml);

@@ -24,6 +24,10 @@ float VolumeOf(const Mesh& mesh) {
     return volume;
 }
 
+class ClearsPoolWhenHidden final : public Component {
+    void Disabled() override { Fracture::ClearPool(); }
+};
+
 class FractureTest : public EngineTest {
 protected:
     static std::vector<Ref<SceneObject>> Fragments() {
@@ -112,6 +116,15 @@ TEST_F(FractureTest, FragmentsTimeOutAndComeBackAsNewAndSettingsEndWithTheScene)
     EXPECT_TRUE(Fragments().empty());
     Fracture::Explode(Place(kCrate));
     EXPECT_EQ(Fragments().size(), 20u);
+}
+
+TEST_F(FractureTest, AFragmentsScriptMayUseThePoolAsItTimesOut) {
+    Fracture::Settings().fragmentCount = 60;
+    Fracture::Settings().lifetime = 0.1f;
+    Fracture::Settings().prepareFragment = [](Ref<SceneObject> fragment) { fragment->Add<ClearsPoolWhenHidden>(); };
+    Fracture::Explode(Place(kCrate));
+    RunSeconds(0.2f);
+    EXPECT_TRUE(Fragments().empty());
 }
 
 }  // namespace

@@ -168,6 +168,7 @@ TEST_F(SceneTest, NothingSurvivesAReloadUnlessMarked) {
 
     a->Start(a->NoteAfter(Seconds(0.1f), "routine"));
     Addresses::Load("Late").WhenDone(a, [](Template) { PerRun<Journal>().push_back("answer"); });
+    Time::SetPhysicsStep(0.04f);
     Scenes::Load("Next");
     Scenes::Load("Next");
     Scenes::LoadAdditive("Added");
@@ -175,6 +176,16 @@ TEST_F(SceneTest, NothingSurvivesAReloadUnlessMarked) {
     EXPECT_THAT(TakeJournal(), ElementsAre("A disabled", "Added disabled", "A destroyed", "Added destroyed",
                                            "Next created", "Next enabled", "Next first"));
     EXPECT_TRUE(b);
+    EXPECT_EQ(Time::PhysicsStep(), 0.02f);
+}
+
+TEST_F(SceneTest, AFailingAnswerIsOneErrorAndWhatAnAnswerDestroysGoesInThatFrame) {
+    PlaceWitnesses();
+    Engine::Defer(0, [] { Show({}); });
+    Engine::Defer(0, [this] { Destroy(b); });
+    RunFrames(1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("unset or destroyed")));
+    EXPECT_FALSE(b);
 }
 
 TEST_F(SceneTest, ACopyRemapsReferencesWithinItAndKeepsTheOthers) {

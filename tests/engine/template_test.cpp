@@ -17,7 +17,14 @@ public:
     Ref<SceneObject> aim;
     Ref<Sample> friendly;
     BoundCalls calls;
-    FIELDS(_speed, mood, aim, friendly, calls)
+    Template offspring;
+    FIELDS(_speed, mood, aim, friendly, calls, offspring)
+    CALLS(Call)
+
+    void Call() { calls.Invoke(); }
+    void Created() override {
+        for (int twin = 0; offspring && twin < 2; ++twin) offspring.Place();
+    }
 };
 
 REGISTER_COMPONENT(Sample)
@@ -72,17 +79,21 @@ TEST_F(TemplateTest, AFaultyTemplateGivesOneErrorWithItsPlaceAndPlacesNothing) {
         {"Sample: {aim: Tip}\nobjects: [{use: row}, {use: row}]", "test.yaml:1: the name \"Tip\" is ambiguous"},
         {"Sample: {friendly: B}\nobjects: [{name: B}]", "test.yaml:1: \"B\" has no Sample"},
         {"Sample: {mood: 5}", "test.yaml:1: unknown value"},
+        {"CapsuleCollider: {axis: 40}", "test.yaml:1: unknown value"},
         {"Sample: {calls: {call: Fly}}", "test.yaml:1: unknown method \"Fly\""},
         {"Sample: {calls: {call: SetActive, with: 3}}", "test.yaml:1: expected true or false"},
         {"Sample: {speed: [1]}", "test.yaml:1: expected a finite number"},
         {"at: [1, .nan, 0]", "test.yaml:1: expected a finite number"},
         {"at: [1, 1e60, 0]", "test.yaml:1: expected a finite number"},
+        {"scale: 1e19", "test.yaml:1: expected a number of ten digits at most"},
         {"params: {a: 0}\nscale: 1 / $a", "test.yaml:2: in \"1 / $a\": the result is not a finite number"},
         {"layer: 32", "test.yaml:1: unknown layer"},
         {"use: ouroboros", "kit/ouroboros.yaml:2: \"ouroboros\" uses itself"},
         {"objects: &loop [{objects: *loop}]", "nested too deeply"},
         {"objects: [{repeat: 2000000000}]", "too many values"},
         {"params: {a: 1}\nscale: " + std::string(5000, '(') + "$a", "nested too deeply"},
+        {"model: {copies: 1000, group: {copies: 1000, box: 1}}", "test.yaml:1: the model has too many shapes"},
+        {"params: {a: " + std::string(6000, 'x') + "}\nname: ${a}${a}", "test.yaml:2: this unfolds into too long"},
         {"use: kit/../../CMakeLists", "there is no file"},
     };
     for (const auto& [yaml, error] : cases) {
@@ -91,6 +102,15 @@ TEST_F(TemplateTest, AFaultyTemplateGivesOneErrorWithItsPlaceAndPlacesNothing) {
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(error)));
         EXPECT_THAT(Scenes::Roots(), ElementsAre());
     }
+}
+
+TEST_F(TemplateTest, DataThatStartsItselfAgainGivesOneErrorAndEnds) {
+    Place("Sample: {calls: [{call: Call}, {call: Call}]}")->Get<Sample>()->Call();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("test.yaml:1: these calls lead back to themselves")));
+
+    Resources::Provide("kit/rabbit", "Sample: {offspring: rabbit}");
+    Resources::LoadTemplate("rabbit").Place();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("kit/rabbit.yaml:1: this template places itself")));
 }
 
 TEST_F(TemplateTest, AResourcePathCannotLeaveTheAssets) {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/animation/clip_targets.h"
+
 REGISTER_COMPONENT(Animator)
 
 namespace {
@@ -80,6 +82,7 @@ void Animator::Begin() {
     _chosen = _controller.StartState();
     _posed = false;
     _playing.clear();
+    CheckClipCalls(Object(), _controller.Clips());
 }
 
 void Animator::FollowRules() {

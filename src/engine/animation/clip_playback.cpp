@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/clip_targets.h"
 #include "engine/base/log.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene_object.h"
@@ -63,13 +64,7 @@ ClipPlayback::Stance ClipPlayback::StanceOf(const SceneObject& object) {
 }
 
 Ref<SceneObject> ClipPlayback::Resolve(std::string_view path, const AnimationClip& clip) const {
-    Ref<SceneObject> object = _root;
-    for (size_t start = 0; object && start < path.size();) {
-        const size_t end = std::min(path.find('/', start), path.size());
-        const std::string_view name = path.substr(start, end - start);
-        if (name != ".") object = object->FindDescendant(name);
-        start = end + 1;
-    }
+    const Ref<SceneObject> object = FindClipTarget(_root, path);
     if (!object) clip.source.Fail(fmt::format("clip \"{}\" finds no \"{}\" in {}", clip.name, path, _root->Path()));
     return object;
 }
@@ -137,10 +132,6 @@ void ClipPlayback::ShowAndHide() {
 
 void ClipPlayback::MakeCalls(const AnimationClip& clip, float from, float to) const {
     for (const ClipCall& call : clip.calls) {
-        if (call.seconds < from || call.seconds >= to) continue;
-        const Ref<SceneObject> receiver = Resolve(call.target, clip);
-        if (!receiver->Send(call.method, call.argument)) {
-            clip.source.Fail(fmt::format("nothing on {} answers the call \"{}\"", receiver->Path(), call.method));
-        }
+        if (call.seconds >= from && call.seconds < to) MakeClipCall(_root, call);
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/animation/clip_player.h"
 
+#include "engine/animation/clip_targets.h"
+
 REGISTER_COMPONENT(ClipPlayer)
 
 void ClipPlayer::Play(const std::string& name) {
@@ -12,6 +14,7 @@ void ClipPlayer::Play(const std::string& name) {
 
 void ClipPlayer::Created() {
     Animated::Created();
+    CheckClipCalls(Object(), _clips);
     if (!_start.IsNull() && !IsPlaying()) _playback.Start(Object(), _clips.Require(_start), 0);
 }
 

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+/// Parameters that each repeat the one before would double it without end.
+constexpr size_t kLongestText = 10'000;
 
 const std::map<std::string_view, double (*)(double)> kFunctions{
     {"sin", [](double x) { return std::sin(x * kRadiansPerDegree); }},
@@ -253,6 +255,7 @@ Data Interpolate(const Data& scalar, const Variables& variables) {
             std::string inner(rest.substr(2, close - 2));
             if (inner.find('$') == std::string::npos) inner.insert(0, "$");
             result += Evaluator(inner, scalar, variables).Run().Text();
+            if (result.size() > kLongestText) scalar.Fail("this unfolds into too long a text");
             rest.remove_prefix(close + 1);
         } else {
             result += rest.front();

@@ -1,13 +1,26 @@
 #include "engine/assets/template.h"
 
 #include "engine/assets/assembly.h"
+#include "engine/base/log.h"
+#include "engine/base/recursion_limit.h"
 #include "engine/scene/scenes.h"
+#include "engine/system.h"
 
 namespace {
 
 const Blueprint& Require(const std::shared_ptr<const Blueprint>& blueprint) {
     if (!blueprint) detail::ThrowAbsent(typeid(Template));
     return *blueprint;
+}
+
+struct PlacingLimit : RecursionLimit {};
+
+/// A component may place a template as it is created, and that template may be the one that it is in.
+Ref<SceneObject> PlaceWithinLimit(const Blueprint& blueprint, Ref<SceneObject> parent, std::optional<Vec3> position) {
+    Ref<SceneObject> root;
+    PerRun<PlacingLimit>().Run([&] { root = Assembly::Place(blueprint, parent.TryGet(), Scenes::Current(), position); },
+                               [&] { Log::Error("{}: this template places itself", blueprint.source.Where()); });
+    return root;
 }
 
 }  // namespace
@@ -23,9 +36,9 @@ const Data& Template::Source() const {
 }
 
 Ref<SceneObject> Template::Place(Ref<SceneObject> parent) const {
-    return Assembly::Place(Require(_blueprint), parent.TryGet(), Scenes::Current(), std::nullopt);
+    return PlaceWithinLimit(Require(_blueprint), parent, std::nullopt);
 }
 
 Ref<SceneObject> Template::PlaceAt(Vec3 position, Ref<SceneObject> parent) const {
-    return Assembly::Place(Require(_blueprint), parent.TryGet(), Scenes::Current(), position);
+    return PlaceWithinLimit(Require(_blueprint), parent, position);
 }

@@ -26,6 +26,9 @@ struct Data::Node {
 
 namespace {
 
+/// Sizes are multiplied together, and far larger ones would overflow in the simulation.
+constexpr float kLargestNumber = 1e10f;
+
 uint64_t Stir(uint64_t hash, uint64_t value) {
     hash = (hash ^ value) * 0x9e3779b97f4a7c15;
     return hash ^ (hash >> 29);
@@ -44,7 +47,8 @@ size_t EditDistance(std::string_view a, std::string_view b) {
     for (size_t i = 0; i < a.size(); ++i) {
         size_t diagonal = row[0]++;
         for (size_t j = 0; j < b.size(); ++j) {
-            const bool same = std::tolower(static_cast<unsigned char>(a[i])) == std::tolower(static_cast<unsigned char>(b[j]));
+            const bool same =
+                std::tolower(static_cast<unsigned char>(a[i])) == std::tolower(static_cast<unsigned char>(b[j]));
             diagonal = std::exchange(row[j + 1], std::min({row[j + 1] + 1, row[j] + 1, diagonal + (same ? 0 : 1)}));
         }
     }
@@ -198,6 +202,7 @@ const std::string& Data::Text() const {
 
 float Data::Float() const {
     if (!IsNumber()) FailKind(*this, "a finite number");
+    if (std::abs(_node->number) > kLargestNumber) FailKind(*this, "a number of ten digits at most");
     return _node->number;
 }
 
@@ -267,7 +272,8 @@ std::vector<std::string_view> Data::Keys() const {
 
 void Data::AllowKeys(std::initializer_list<std::string_view> keys) const {
     for (const Entry& entry : Entries()) {
-        if (std::ranges::find(keys, entry.key.Text()) == keys.end()) entry.key.FailUnknown("key", entry.key.Text(), keys);
+        if (std::ranges::find(keys, entry.key.Text()) == keys.end())
+            entry.key.FailUnknown("key", entry.key.Text(), keys);
     }
 }
 
@@ -284,7 +290,8 @@ void Data::Fail(std::string_view message) const {
 }
 
 void Data::FailUnknown(std::string_view what, std::string_view word, std::span<const std::string_view> valid) const {
-    const auto nearest = std::ranges::min_element(valid, {}, [word](std::string_view other) { return EditDistance(word, other); });
+    const auto nearest =
+        std::ranges::min_element(valid, {}, [word](std::string_view other) { return EditDistance(word, other); });
     const std::string hint = nearest == valid.end() ? "" : fmt::format("; the nearest is \"{}\"", *nearest);
     Fail(fmt::format("unknown {} \"{}\"{}", what, word, hint));
 }

@@ -15,13 +15,15 @@ constexpr float kSpinDrag = 1;
 }  // namespace
 
 bool FragmentPool::Fragment::IsWhole() const {
-    return look && !look->IsDoomed() && object->Get<RigidBody>() && object->Get<HullCollider>();
+    return look && !look->IsDoomed() && look->Get<MeshRenderer>() && object->Get<RigidBody>() &&
+           object->Get<HullCollider>();
 }
 
 Ref<RigidBody> FragmentPool::Launch(const Shard& shard, const Pose& pose, const FractureSettings& settings) {
     if (_flying.size() >= kMostFlying) {
-        Retire(_flying.front());
+        const Fragment oldest = _flying.front();
         _flying.pop_front();
+        Retire(oldest);
     }
     Fragment fragment = Take(settings);
     fragment.secondsLeft = settings.lifetime;
@@ -71,15 +73,18 @@ void FragmentPool::Retire(const Fragment& fragment) {
 }
 
 void FragmentPool::Age(float seconds) {
+    std::vector<Fragment> spent;
     for (Fragment& fragment : _flying) {
         fragment.secondsLeft -= seconds;
         if (fragment.secondsLeft <= 0) {
-            Retire(fragment);
+            spent.push_back(fragment);
         } else if (fragment.look && fragment.secondsLeft < kShrinkSeconds) {
             fragment.look->SetLocalScale(Vec3(fragment.secondsLeft / kShrinkSeconds));
         }
     }
     std::erase_if(_flying, [](const Fragment& fragment) { return fragment.secondsLeft <= 0; });
+    // Last, since a script on a fragment may burst something else as it is hidden.
+    for (const Fragment& fragment : spent) Retire(fragment);
 }
 
 void FragmentPool::Clear() {

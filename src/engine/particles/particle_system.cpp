@@ -13,6 +13,7 @@ namespace {
 constexpr float kGravity = -9.81f;
 constexpr float kPrewarmStep = 0.05f;
 constexpr float kLongestPrewarm = 10;
+constexpr int kMostParticles = 10'000;
 /// An emitter that moves further than this in a frame was put somewhere else, and leaves no trail on the way.
 constexpr float kLongestTrail = 1;
 
@@ -49,6 +50,7 @@ void ReadField(const Data& data, FloatRange& range, const Names&) {
 
 void ParticleSystem::Created() {
     _random = Random::Branch();
+    _limit = std::clamp(_limit, 0, kMostParticles);
 }
 
 void ParticleSystem::Enabled() {

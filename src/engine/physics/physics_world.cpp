@@ -176,4 +176,5 @@ void PhysicsWorld::LateUpdate() {
 
 void PhysicsWorld::ScenesReplaced() {
     _simulation.gravity = Simulation::UsualGravity();
+    Time::SetPhysicsStep(Clock().step);
 }

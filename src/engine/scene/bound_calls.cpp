@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
+#include "engine/base/recursion_limit.h"
 #include "engine/scene/component.h"
+#include "engine/system.h"
 
 namespace {
 
@@ -40,6 +43,19 @@ std::vector<FieldList::Method> MethodsOf(Referent& receiver) {
     return component ? component->Fields().Methods() : MethodsOf(static_cast<SceneObject&>(receiver));
 }
 
+void Make(Referent& receiver, std::string_view name, const Data& argument, Ref<SceneObject> argumentObject) {
+    const std::vector<FieldList::Method> methods = MethodsOf(receiver);
+    const auto method = std::ranges::find(methods, name, &FieldList::Method::name);
+    const auto invoke = [&] { method->call(argument, RememberedName(argumentObject)); };
+    if (auto* component = dynamic_cast<Component*>(&receiver)) {
+        component->Guarded(invoke);
+    } else {
+        invoke();
+    }
+}
+
+struct CallLimit : RecursionLimit {};
+
 }  // namespace
 
 BoundCalls::Call BoundCalls::ReadCall(const Data& data, const Names& names) {
@@ -65,17 +81,15 @@ BoundCalls::Call BoundCalls::ReadCall(const Data& data, const Names& names) {
 }
 
 void BoundCalls::Invoke() const {
-    for (const Call& call : std::vector(_calls)) {
-        if (!call.receiver) continue;
-        const std::vector<FieldList::Method> methods = MethodsOf(*call.receiver);
-        const auto method = std::ranges::find(methods, call.method, &FieldList::Method::name);
-        const auto invoke = [&] { method->call(call.argument, RememberedName(call.argumentObject)); };
-        if (const Ref<Component> component = call.receiver.As<Component>()) {
-            component->Guarded(invoke);
-        } else {
-            invoke();
+    if (_calls.empty()) return;
+    const std::vector<Call> calls = _calls;
+    const auto makeAll = [&] {
+        for (const Call& call : calls) {
+            if (call.receiver) Make(*call.receiver, call.method, call.argument, call.argumentObject);
         }
-    }
+    };
+    PerRun<CallLimit>().Run(
+        makeAll, [&] { Log::Error("{}: these calls lead back to themselves", calls.front().argument.Where()); });
 }
 
 bool BoundCalls::Calls(std::string_view method) const {

@@ -74,7 +74,8 @@ Handle detail::FindComponent(const Data& name, const Names& names, bool (*matche
         found.push_back((*match)->Id());
     }
     if (found.size() == 1) return found.front();
-    name.Fail(fmt::format("\"{}\" has {} {}", name.Text(), found.empty() ? "no" : "several children with a", TypeName(type)));
+    name.Fail(
+        fmt::format("\"{}\" has {} {}", name.Text(), found.empty() ? "no" : "several children with a", TypeName(type)));
 }
 
 int detail::ReadEnum(const Data& data, std::span<const std::string_view> signatures) {
@@ -85,7 +86,6 @@ int detail::ReadEnum(const Data& data, std::span<const std::string_view> signatu
         if (data.IsNumber() ? data.Int() == int(value) : Folded(name) == Folded(data.Text())) return int(value);
         valid.push_back(name);
     }
-    if (data.IsNumber() && data.Int() >= int(signatures.size())) return data.Int();
     data.FailUnknown("value", data.Text(), valid);
 }
 

@@ -71,7 +71,8 @@ void SceneGraph::RunCallbacks(void (Component::*callback)()) {
         // By index, since a callback may add to the list.
         for (size_t i = 0, count = list->size(); i < count; ++i) {
             Component* component = (*list)[i].TryGet();
-            if (component && component->_live && component->_started) component->Guarded([&] { (component->*callback)(); });
+            if (component && component->_live && component->_started)
+                component->Guarded([&] { (component->*callback)(); });
         }
     }
 }
@@ -171,6 +172,7 @@ void SceneGraph::Replace(const std::string& name, const std::vector<System*>& sy
     for (System* system : systems) {
         for (const Scene& scene : _scenes) system->SceneUnloaded(scene.id);
     }
+    _nextScene.reset();
     _changes.clear();
     PerRun<Clock>().RestartStepPhase();
     for (System* system : systems) system->ScenesReplaced();
@@ -179,7 +181,8 @@ void SceneGraph::Replace(const std::string& name, const std::vector<System*>& sy
 }
 
 void SceneGraph::Remove(const std::string& name, const std::vector<System*>& systems) {
-    const auto scene = std::find_if(_scenes.begin() + 1, _scenes.end(), [&](const Scene& added) { return added.name == name; });
+    const auto scene =
+        std::find_if(_scenes.begin() + 1, _scenes.end(), [&](const Scene& added) { return added.name == name; });
     if (scene == _scenes.end()) return;
     const SceneId id = scene->id;
     _scenes.erase(scene);

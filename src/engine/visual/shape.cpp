@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kDeepestNesting = 24;
 constexpr int kMostCopies = 1000;
+/// Copies of copies multiply, so their total has a limit of its own.
+constexpr int kMostPieces = 50'000;
 
 constexpr std::array<std::string_view, 19> kCommonKeys = {
     "at",    "rotate", "scale", "axis",  "base", "mirror", "copies", "step",  "turn",   "color",
@@ -85,35 +87,31 @@ void Shape::Style::Read(const Data& shape) {
 }
 
 Shape Shape::ReadModel(const Data& data) {
-    Shape model;
-    model._members = ReadList(data, {});
-    return model;
+    return ReadList(data, {});
 }
 
-std::vector<Shape> Shape::ReadList(const Data& data, const Style& style) {
+Shape Shape::ReadList(const Data& data, const Style& style) {
     Data list = data.IsScalar() ? Resources::ReadUnfolded(data.Text(), data) : data;
     if (list.IsMap() && list.Has("shapes")) list = list["shapes"];
-    std::vector<Shape> shapes;
-    for (const Data& item : list.IsMap() ? std::vector{list} : list.Items()) shapes.push_back(ReadShape(item, style));
-    return shapes;
+    Shape group;
+    for (const Data& item : list.IsMap() ? std::vector{list} : list.Items()) {
+        group._pieces += group._members.emplace_back(ReadShape(item, style))._pieces;
+        if (group._pieces > kMostPieces) item.Fail("the model has too many shapes");
+    }
+    return group;
 }
 
 Shape Shape::ReadShape(const Data& data, Style style) {
-    Shape shape;
-    if (data.IsList()) {
-        shape._members = ReadList(data, style);
-        return shape;
-    }
+    if (data.IsList()) return ReadList(data, style);
     const Primitive* kind = KindOf(data);
     style.Read(data);
+    Shape shape = kind ? Shape() : ReadList(data[data.Has("group") ? "group" : "include"], style);
     shape.ReadPlacing(data);
     if (kind) {
         shape._build = kind->read(data[kind->key], data);
         shape._surface = style.surface;
         shape._surface.color.a *= style.alpha;
         shape._bone = style.bone;
-    } else {
-        shape._members = ReadList(data[data.Has("group") ? "group" : "include"], style);
     }
     return shape;
 }
@@ -137,6 +135,7 @@ void Shape::ReadPlacing(const Data& data) {
             _mirrors.push_back(flipped);
         }
     }
+    _pieces *= std::max(_copies, 1) * std::ssize(_mirrors) + (_standsOnBase ? 1 : 0);
 }
 
 Surface Shape::SurfaceIn(Mesh& mesh, bool otherSide) const {

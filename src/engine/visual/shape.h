@@ -27,7 +27,7 @@ private:
         void Read(const Data& shape);
     };
 
-    static std::vector<Shape> ReadList(const Data& data, const Style& style);
+    static Shape ReadList(const Data& data, const Style& style);
     static Shape ReadShape(const Data& data, Style style);
     void ReadPlacing(const Data& data);
 
@@ -38,6 +38,8 @@ private:
     std::vector<Shape> _members;
     Surface _surface;
     std::string _bone;
+    /// How many shapes and groups it takes to build this one, copies included.
+    int64_t _pieces = 1;
 
     Vec3 _at{};
     Mat4 _turnAndScale{1};
