@@ -29,17 +29,18 @@ void PlayWin(Playthrough& game, const StageFile& stage, float maxSeconds = Route
     PlayRoute(game, stage.RequireRoute("win"), {.maxSeconds = maxSeconds});
 }
 
-/// When the winning route kills. A stage that ends with no death is taken at the same distance from its end.
+/// When the winning route's kill shows best: just after the death, but before the result screen can cover it.
+/// A stage that ends with no death is taken at the usual distance from its end.
 float KillSeconds(const StageFile& stage, const Playthrough::Options& options) {
     Playthrough game(options, &stage);
     PlayWin(game, stage);
-    return game.DeathSeconds().value_or(game.Seconds() - 2);
+    const float death = game.DeathSeconds().value_or(game.Seconds() - 2);
+    return std::min(death + 0.3f, game.Seconds() - 2 * Time::kFrame);
 }
 
 void AddToSheet(const StageFile& stage, const Playthrough::Options& options, Renderer& renderer, ContactSheet& sheet) {
     const float kill = KillSeconds(stage, options);
-    std::vector<std::pair<float, const char*>> moments{{kill + 0.3f, "the kill"},
-                                                       {kill - 0.25f, "the decisive moment"}};
+    std::vector<std::pair<float, const char*>> moments{{kill, "the kill"}, {kill - 0.55f, "the decisive moment"}};
     const auto add = [&](const std::string& caption) {
         renderer.Draw();
         sheet.Add(renderer.ReadPixels(), caption);

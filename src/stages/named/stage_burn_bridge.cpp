@@ -57,8 +57,11 @@ class StageBurnBridge final : public Component {
         enemyAnimator->SetEnabled(false);
         if (const Ref<Enermy> target = enemy->Get<Enermy>(); target && target->BloodNumber-- > 0) {
             target->GameClear(false);
+            const Ref<SceneObject> blood = SpillBloodBesideHip(enemy);
+            Hide(blood);
             co_await Seconds(0.7f);
-            SpillBloodAtHip(enemy);
+            blood->SetPosition(target->GetHip()->Position());
+            Show(blood);
         }
         co_await Seconds(1);
         Win();
