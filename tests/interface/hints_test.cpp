@@ -1,3 +1,4 @@
+#include "engine/tween/tween_component.h"
 #include "interface/hints/hint_aim.h"
 #include "interface/hints/hint_indicator.h"
 #include "interface/screen_test.h"
@@ -104,6 +105,29 @@ TEST_F(HintsTest, AHiddenMarkerLeavesEveryEventThatItJoined) {
     EXPECT_FALSE(HintIndicator::ShowAimManualDelegate.HasHandlers());
     EXPECT_FALSE(HintIndicator::HideAimDelegate.HasHandlers());
     EXPECT_FALSE(Find<SwitchObject>("Lever0")->SwitchEvent.HasHandlers());
+}
+
+TEST_F(HintsTest, AZoneShowsItsMarkerOnlyWhileTheMoverIsDueInside) {
+    // It will be in the zone half a second ahead from 1.5 s to 2.5 s, and again from 4.5 s to 5.5 s on its way back.
+    PlayStage(R"(
+Stage: {}
+objects:
+  - {name: Lever, use: lever}
+  - {name: Mover, at: [-2.5, 8], PositionTween: {by: [4, 0], duration: 4, style: back_and_forth, enabled: false}}
+  - {name: Zone, at: [0, 8], HintZone: {aim: Aim, watched: Mover, size: 1, lead: 0.5}}
+hints: [{name: Aim, on: Lever, HintAim: {shouldShowAimManual: true}}]
+)");
+    Click("HintButton");
+    Find<TweenComponent>("Mover")->PlayForward();
+    std::string seen;
+    for (const float wait : {1.0f, 0.3f, 0.9f, 1.7f}) {
+        RunSeconds(wait);
+        seen += Markers();
+    }
+    EXPECT_EQ(seen, ".X.X");
+
+    ShootAt("Lever");
+    EXPECT_EQ(Markers(), ".");
 }
 
 }  // namespace
