@@ -83,6 +83,26 @@ TEST_F(RendererTest, TheNearSideOfASolidShowsHoweverItIsBatched) {
     }
 }
 
+TEST_F(RendererTest, SceneryIsWashedAndOnlyPlayPiecesAreOutlinedHoweverTheyAreBatched) {
+    Screen::Resize(480, 854);
+    const Color outlineOnRed{0.36f, 0, 0};
+    for (const int copies : {1, 30}) {
+        for (const std::string layer : {"Default", "Backdrop"}) {
+            SCOPED_TRACE(fmt::format("{} on {}", copies, layer));
+            Reload();
+            PlaceCamera();
+            const Ref<SceneObject> air = Place("Environment: {haze: 0, wash: 1, washColor: '#00FF00'}");
+            Place("{layer: Backdrop, at: [0, 0, 3], model: [{box: [90, 90, 1], color: '#FF0000', glow: 1, gloss: 0}]}");
+            Place(fmt::format("objects: [{{repeat: {}, layer: {}, model: [{{sphere: 2}}]}}]", copies, layer));
+            const bool isScenery = layer == "Backdrop";
+            EXPECT_EQ(PixelsOf(outlineOnRed).size() < 50, isScenery);
+            EXPECT_THAT(PixelsOf(kGreen), testing::IsEmpty());
+            air->SetPosition({0, 0, -10});
+            EXPECT_EQ(PixelsOf(kGreen).size() > 1000, isScenery);
+        }
+    }
+}
+
 TEST_F(RendererTest, WorldSpritesAndLabelsReadTheRightWayRound) {
     PlaceCamera();
     // An L is heavy at its bottom left.

@@ -1,6 +1,7 @@
 #include "engine/particles/particle_system.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -19,8 +20,15 @@ constexpr float kLongestTrail = 1;
 
 /// The meshes that all particles share.
 struct ParticleModels {
-    Model ball = Model::From(Data::Parse("[{sphere: 0.5, sides: 10, smooth: true, gloss: 0, color: white}]", "ball"));
-    Model cube = Model::From(Data::Parse("[{box: 1, bevel: 0, gloss: 0, color: white}]", "cube"));
+    static Model White(std::string_view shape) {
+        return Model::From(Data::Parse(fmt::format("[{{{}, gloss: 0, color: white}}]", shape), "particle"));
+    }
+
+    /// In the order of `ParticleShape`.
+    std::array<Model, 5> byShape{White("sphere: 0.5, sides: 10, smooth: true"), White("box: 1, bevel: 0"),
+                                 White("rock: 0.52, rough: 0.08"),
+                                 White("star: [0.5, 0.23], points: 9, skew: 0.2, depth: 0.01, bevel: 0"),
+                                 White("cylinder: [0.5, 0.002], hole: 0.455, axis: z, sides: 40, bevel: 0")};
 };
 
 Color Multiplied(Color a, Color b) {
@@ -260,7 +268,7 @@ Color ParticleSystem::ColorAt(float share) const {
 }
 
 void ParticleSystem::Draw(DrawList& list) const {
-    const ParticleModels& models = PerRun<ParticleModels>();
+    const Model& model = PerRun<ParticleModels>().byShape[static_cast<size_t>(_shape)];
     for (const Particle& particle : _particles) {
         const float share = particle.age / particle.lifetime;
         const float growth = _growth.Evaluate(share);
@@ -273,7 +281,7 @@ void ParticleSystem::Draw(DrawList& list) const {
             rotation = LookRotation(particle.velocity);
         }
         const Mat4 pose = glm::translate(Mat4(1), particle.position) * glm::mat4_cast(rotation);
-        list.solids.push_back({.model = _shape == ParticleShape::Ball ? models.ball : models.cube,
+        list.solids.push_back({.model = model,
                                .matrix = glm::scale(pose, size * growth),
                                .material = {.tint = Multiplied(ColorAt(share), particle.tint), .glow = _glow},
                                .shadows = false});

@@ -15,8 +15,8 @@ struct FloatRange {
 
 void ReadField(const Data& data, FloatRange& range, const Names&);
 
-/// The solid that a particle is drawn as: one unit wide, centred on its origin.
-enum class ParticleShape { Ball, Cube };
+/// The solid that a particle is drawn as: one unit wide, centred on its origin. The flat ones face the camera.
+enum class ParticleShape { Ball, Cube, Lump, Star, Ring };
 
 /// Emits and moves particles. Its object's components hear `ParticlesStopped` when the last particle is gone, and
 /// `ParticleHit` with what was hit; the components of that hear `ParticleHit` with the emitter's object.

@@ -116,7 +116,6 @@ const GlProgram& ScenePass::UseMeshProgram(const SceneView& view) {
     Set(program, "haze", {view.air.hazeStart, 1 / std::max(view.air.hazeDepth, 0.01f), view.air.haze});
     const Color wash = view.air.washColor;
     glUniform4f(program.Uniform("wash"), wash.r, wash.g, wash.b, view.air.wash);
-    glUniform1f(program.Uniform("marksPieces"), view.hasSky ? 1 : 0);
     if (!view.lamps.empty()) SetLamps(program, view.lamps);
     _shadows.Feed(program);
     return program;

@@ -64,7 +64,7 @@ private:
     void Draw(Component& component, const Visual& visual) {
         std::vector<DrawList::Solid>& solids = _view.list.solids;
         const size_t first = solids.size();
-        const bool backdrop = component.Object()->Layer() == _backdropLayer;
+        const bool backdrop = _view.hasSky && component.Object()->Layer() == _backdropLayer;
         component.Guarded([&] { visual.Draw(_view.list); });
         for (size_t i = first; i < solids.size(); ++i) solids[i].backdrop = backdrop;
     }

@@ -39,7 +39,6 @@ uniform vec3 groundLight;
 uniform vec3 hazeColor;
 uniform vec3 haze;  // z at which it begins, 1 / depth, greatest share
 uniform vec4 wash;  // colour, share
-uniform float marksPieces;
 uniform mat4 toShadowMap;
 uniform vec2 shadowTexel;  // in the map, in the world
 uniform highp sampler2DShadow shadowMap;
@@ -98,7 +97,8 @@ void main() {
     vec3 shown = sqrt(clamp(lit, 0.0, 1.0));
     vec3 hue = shown - dot(shown, vec3(0.3, 0.5, 0.2));
     shown = mix(shown, wash.rgb + hue * 0.5, wash.a * washed * (1.0 - glow * glow));
-    float mark = albedo.a < 1.0 ? 1.0 : mix(1.0, piece * step(glow, 0.9), marksPieces);
+    // What is opaque has no use for its alpha, which marks the play pieces instead.
+    float mark = albedo.a < 1.0 ? 1.0 : piece;
     pixel = vec4(mix(shown, hazeColor, veil), mark) * albedo.a;
 }
 )";
