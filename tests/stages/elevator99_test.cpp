@@ -32,6 +32,16 @@ TEST_F(LiftPatrolTest, SurvivorWalksOnAfterADeathDuringHisPause) {
     EXPECT_TRUE(IsPlaying());
 }
 
+TEST_F(LiftPatrolTest, RidersLeftAloneNeverShareAFloor) {
+    Play();
+    const Ref<SceneObject> left = RiderOf("Left");
+    const Ref<SceneObject> right = RiderOf("Right");
+    for (int second = 0; second < 180; ++second) {
+        RunSeconds(1);
+        ASSERT_GT(std::max(left->Position().y, right->Position().y), 2) << "at " << second << " s";
+    }
+}
+
 class CutRopeTest : public LiftPatrolTest, public testing::WithParamInterface<float> {};
 
 TEST_P(CutRopeTest, RiderEndsUpPacingAFloor) {

@@ -11,7 +11,7 @@ void CustomFollow::FirstActive() {
     if (!_offset) SetTargetFollow(_targetFollow);
 }
 
-void CustomFollow::Frame() {
+void CustomFollow::LateFrame() {
     if (_targetFollow) Object()->SetPosition(_targetFollow->Position() - *_offset);
 }
 

@@ -10,7 +10,8 @@ public:
 
 private:
     void FirstActive() override;
-    void Frame() override;
+    /// Late, so as not to trail a frame behind what a tween moves.
+    void LateFrame() override;
 
     Ref<SceneObject> _targetFollow;
     FIELDS(_targetFollow)

@@ -51,6 +51,8 @@ class Stage_F141_BombObj final : public Component {
 
     void Enabled() override {
         ListenWhileEnabled(Balloon->SwitchEvent, &Stage_F141_BombObj::Break);
+        // The marker keeps its offset from its target, and may have been left where the last balloon was.
+        Aim->Object()->SetPosition(Balloon->Object()->Position());
         Aim->SetTarget(Balloon, Balloon);
         _hint = Tween().Sequence().Interval(5).Call([this] { Aim->ForceShowAim(); }).Interval(3).Call([this] {
             Aim->HideAim();
