@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr char SKIN_SEPARATOR[] = "|";
+constexpr char kSkinSeparator[] = "|";
 
 struct UnsavedProgress {
     bool unlockedSkinsChanged = true;
@@ -122,14 +122,14 @@ void CommonDefine::SetHintCount(int count) {
 std::vector<std::string>& CommonDefine::UnlockedSkins() {
     UnsavedProgress& progress = PerRun<UnsavedProgress>();
     if (std::exchange(progress.unlockedSkinsChanged, false)) {
-        progress.listUnlockedCached = StringExtensions::Split(Store::GetString(Key_Unlocked_Skins), SKIN_SEPARATOR);
+        progress.listUnlockedCached = StringExtensions::Split(Store::GetString(Key_Unlocked_Skins), kSkinSeparator);
     }
     return progress.listUnlockedCached;
 }
 
 void CommonDefine::SetUnlockedSkins(const std::vector<std::string>& names) {
     PerRun<UnsavedProgress>().unlockedSkinsChanged = true;
-    Store::SetString(Key_Unlocked_Skins, fmt::to_string(fmt::join(names, SKIN_SEPARATOR)));
+    Store::SetString(Key_Unlocked_Skins, fmt::to_string(fmt::join(names, kSkinSeparator)));
 }
 
 std::string CommonDefine::EquippedSkin() {

@@ -7,40 +7,40 @@
 /// depth first, parents before children, and go into hidden objects.
 namespace ExtensionTransform {
 
-inline constexpr TransformEdit::SetX SetPosX{TransformEdit::POSITION};
-inline constexpr TransformEdit::SetY SetPosY{TransformEdit::POSITION};
-inline constexpr TransformEdit::SetZ SetPosZ{TransformEdit::POSITION};
-inline constexpr TransformEdit::AddX AddPosX{TransformEdit::POSITION};
-inline constexpr TransformEdit::AddY AddPosY{TransformEdit::POSITION};
-inline constexpr TransformEdit::AddZ AddPosZ{TransformEdit::POSITION};
+inline constexpr TransformEdit::SetX SetPosX{TransformEdit::kPosition};
+inline constexpr TransformEdit::SetY SetPosY{TransformEdit::kPosition};
+inline constexpr TransformEdit::SetZ SetPosZ{TransformEdit::kPosition};
+inline constexpr TransformEdit::AddX AddPosX{TransformEdit::kPosition};
+inline constexpr TransformEdit::AddY AddPosY{TransformEdit::kPosition};
+inline constexpr TransformEdit::AddZ AddPosZ{TransformEdit::kPosition};
 
-inline constexpr TransformEdit::SetX SetLocalPosX{TransformEdit::LOCAL_POSITION};
-inline constexpr TransformEdit::SetY SetLocalPosY{TransformEdit::LOCAL_POSITION};
-inline constexpr TransformEdit::SetZ SetLocalPosZ{TransformEdit::LOCAL_POSITION};
-inline constexpr TransformEdit::AddX AddLocalPosX{TransformEdit::LOCAL_POSITION};
-inline constexpr TransformEdit::AddY AddLocalPosY{TransformEdit::LOCAL_POSITION};
-inline constexpr TransformEdit::AddZ AddLocalPosZ{TransformEdit::LOCAL_POSITION};
+inline constexpr TransformEdit::SetX SetLocalPosX{TransformEdit::kLocalPosition};
+inline constexpr TransformEdit::SetY SetLocalPosY{TransformEdit::kLocalPosition};
+inline constexpr TransformEdit::SetZ SetLocalPosZ{TransformEdit::kLocalPosition};
+inline constexpr TransformEdit::AddX AddLocalPosX{TransformEdit::kLocalPosition};
+inline constexpr TransformEdit::AddY AddLocalPosY{TransformEdit::kLocalPosition};
+inline constexpr TransformEdit::AddZ AddLocalPosZ{TransformEdit::kLocalPosition};
 
-inline constexpr TransformEdit::SetX SetScaleX{TransformEdit::LOCAL_SCALE};
-inline constexpr TransformEdit::SetY SetScaleY{TransformEdit::LOCAL_SCALE};
-inline constexpr TransformEdit::SetZ SetScaleZ{TransformEdit::LOCAL_SCALE};
-inline constexpr TransformEdit::AddX AddScaleX{TransformEdit::LOCAL_SCALE};
-inline constexpr TransformEdit::AddY AddScaleY{TransformEdit::LOCAL_SCALE};
-inline constexpr TransformEdit::AddZ AddScaleZ{TransformEdit::LOCAL_SCALE};
+inline constexpr TransformEdit::SetX SetScaleX{TransformEdit::kLocalScale};
+inline constexpr TransformEdit::SetY SetScaleY{TransformEdit::kLocalScale};
+inline constexpr TransformEdit::SetZ SetScaleZ{TransformEdit::kLocalScale};
+inline constexpr TransformEdit::AddX AddScaleX{TransformEdit::kLocalScale};
+inline constexpr TransformEdit::AddY AddScaleY{TransformEdit::kLocalScale};
+inline constexpr TransformEdit::AddZ AddScaleZ{TransformEdit::kLocalScale};
 
-inline constexpr TransformEdit::SetX SetAngleX{TransformEdit::ANGLES};
-inline constexpr TransformEdit::SetY SetAngleY{TransformEdit::ANGLES};
-inline constexpr TransformEdit::SetZ SetAngleZ{TransformEdit::ANGLES};
-inline constexpr TransformEdit::AddX AddAngleX{TransformEdit::ANGLES};
-inline constexpr TransformEdit::AddY AddAngleY{TransformEdit::ANGLES};
-inline constexpr TransformEdit::AddZ AddAngleZ{TransformEdit::ANGLES};
+inline constexpr TransformEdit::SetX SetAngleX{TransformEdit::kAngles};
+inline constexpr TransformEdit::SetY SetAngleY{TransformEdit::kAngles};
+inline constexpr TransformEdit::SetZ SetAngleZ{TransformEdit::kAngles};
+inline constexpr TransformEdit::AddX AddAngleX{TransformEdit::kAngles};
+inline constexpr TransformEdit::AddY AddAngleY{TransformEdit::kAngles};
+inline constexpr TransformEdit::AddZ AddAngleZ{TransformEdit::kAngles};
 
-inline constexpr TransformEdit::SetX SetLocalAngleX{TransformEdit::LOCAL_ANGLES};
-inline constexpr TransformEdit::SetY SetLocalAngleY{TransformEdit::LOCAL_ANGLES};
-inline constexpr TransformEdit::SetZ SetLocalAngleZ{TransformEdit::LOCAL_ANGLES};
-inline constexpr TransformEdit::AddX AddLocalAngleX{TransformEdit::LOCAL_ANGLES};
-inline constexpr TransformEdit::AddY AddLocalAngleY{TransformEdit::LOCAL_ANGLES};
-inline constexpr TransformEdit::AddZ AddLocalAngleZ{TransformEdit::LOCAL_ANGLES};
+inline constexpr TransformEdit::SetX SetLocalAngleX{TransformEdit::kLocalAngles};
+inline constexpr TransformEdit::SetY SetLocalAngleY{TransformEdit::kLocalAngles};
+inline constexpr TransformEdit::SetZ SetLocalAngleZ{TransformEdit::kLocalAngles};
+inline constexpr TransformEdit::AddX AddLocalAngleX{TransformEdit::kLocalAngles};
+inline constexpr TransformEdit::AddY AddLocalAngleY{TransformEdit::kLocalAngles};
+inline constexpr TransformEdit::AddZ AddLocalAngleZ{TransformEdit::kLocalAngles};
 
 using TransformExtension::GetForwardDiffPoint;
 using TransformExtension::GetForwardRotation2D;

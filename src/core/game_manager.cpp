@@ -20,7 +20,7 @@ REGISTER_COMPONENT(GameManager)
 namespace {
 
 /// Game seconds for which the loading cover stays up when there is no stage to load.
-constexpr float MISSING_STAGE_DELAY = 0.2f;
+constexpr float kMissingStageDelay = 0.2f;
 
 struct ControlSetting {
     EControlType controlType = EControlType::TYPE_1;
@@ -92,7 +92,7 @@ void GameManager::LoadStage() {
     Addresses::Locate(address, this, [this, address](bool found) {
         if (found) return PlaceWhenLoaded(Addresses::Load(address));
         Log::Warning("The stage {} does not exist", address);
-        Start(ComponentExtentsion::DelayMethod(this, MISSING_STAGE_DELAY, [this] { Start(LoadStageDone()); }));
+        Start(ComponentExtentsion::DelayMethod(this, kMissingStageDelay, [this] { Start(LoadStageDone()); }));
     });
 }
 

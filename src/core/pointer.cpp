@@ -18,11 +18,11 @@ REGISTER_COMPONENT(Pointer)
 namespace {
 
 /// How far along the shot's ray the projectile effect is put.
-constexpr float EFFECT_DISTANCE = 12;
+constexpr float kEffectDistance = 12;
 /// A press that is no longer than this, in game seconds, was not meant as aiming.
-constexpr float SHORTEST_AIM = 0.15f;
+constexpr float kShortestAim = 0.15f;
 /// Pixels from the finger up to the marker, so that the finger does not hide it.
-constexpr float MARKER_LIFT = 300;
+constexpr float kMarkerLift = 300;
 
 }  // namespace
 
@@ -60,12 +60,12 @@ void Pointer::AimAndShootOnRelease() {
         Show(marker);
     }
     if (Input::Released()) {
-        if (std::exchange(_isOnTouched, false) && _timeCount > SHORTEST_AIM) {
+        if (std::exchange(_isOnTouched, false) && _timeCount > kShortestAim) {
             ShootOnPosition({UICamera::WorldToScreen(marker->Object()->Position()), 0});
         }
         Hide(marker);
     }
-    if (_isOnTouched) marker->Object()->SetPosition(UICamera::ScreenToWorld(Input::Position() + Vec2{0, MARKER_LIFT}));
+    if (_isOnTouched) marker->Object()->SetPosition(UICamera::ScreenToWorld(Input::Position() + Vec2{0, kMarkerLift}));
 }
 
 void Pointer::AimProjectile() {
@@ -80,7 +80,7 @@ void Pointer::ShootOnPosition(Vec3 screenPoint) {
 
     const Ref<Camera> camera = game->CameraMain();
     const Ray ray = camera->RayThrough(screenPoint);
-    Object()->SetPosition(camera->ScreenToWorld(screenPoint, screenPoint.z) + ray.direction * EFFECT_DISTANCE);
+    Object()->SetPosition(camera->ScreenToWorld(screenPoint, screenPoint.z) + ray.direction * kEffectDistance);
     projectile->Fire();
 
     if (const std::optional<RayHit> hit = Physics::CastShot(ray, kEndlessRay, ReceivedLayer)) {

@@ -26,7 +26,7 @@ void MainManager::Init() {
     audio->Add<BGMManager>();
     audio->Add<SEManager>();
 
-    const Ref<SceneObject> native = SceneObjectExtension::CreateChild(Object(), Host::RECEIVER_NAME);
+    const Ref<SceneObject> native = SceneObjectExtension::CreateChild(Object(), Host::kReceiverName);
     native->Add<CommonNativeManager>();
     native->Add<RankingManager>();
     native->Add<ShareManager>();

@@ -1,4 +1,5 @@
 #include "blocks/block_test.h"
+#include "blocks/props/wheel_barrow.h"
 #include "stages/script.h"
 #include "stages/underscore/stage_46.h"
 
@@ -84,7 +85,8 @@ TEST_F(CharacterTest, MarkerStagesChangeTheTargetsRules) {
     EXPECT_NEAR(At("Enemy").y, 3, 0.05f);
 
     Restart();
-    Play(faller + "- {name: Script, Stage79Singleton: {}}\n- {name: Spikes, use: test/zone, layer: Hurt, active: false}");
+    Play(faller +
+         "- {name: Script, Stage79Singleton: {}}\n- {name: Spikes, use: test/zone, layer: Hurt, active: false}");
     RunSeconds(1.5f);
     EXPECT_NEAR(At("Enemy").y, 0, 0.1f);
 
@@ -135,7 +137,7 @@ TEST_F(CharacterTest, DogRaisesTheAlarmAtItsSecondBarkOnly) {
 constexpr char kOrchard[] = R"(
 - {name: Grower, use: person, at: [-6, 0, 3], Farmer: {endPoint: Home}, ForceStickOnGround: {targetLayer: Default},
    PathTween: {points: [[0, 0, 3]], duration: 10, autoPlay: true}}
-- {name: Barrow, use: test/box, at: [-3, 2], layer: Destroyable, WheelBarrow: {farmer: Grower}}
+- {name: Barrow, use: wheelbarrow, at: [-3, 2, -3], farmer: Grower}
 - {name: Enemy, use: target, at: [5, 0],
    AppleFinder: {roadAxisPoint: Road, handControlPoint: Grip, endControlPoint: Away},
    set: {RightHand: {objects: [{name: Grip}]}}}
@@ -144,7 +146,7 @@ constexpr char kOrchard[] = R"(
 - {name: Away, at: [9, 0]}
 )";
 constexpr char kApples[] = R"(
-- {repeat: 2, name: "Apple${i}", use: test/box, size: 0.4, at: [-1 - $i * 4, 2], layer: Gun, RigidBody: {kinematic: true}, Apple: {}}
+- {repeat: 2, name: "Apple${i}", use: apple, scale: 0.45, at: [-1 - $i * 4, 2], layer: Gun, spills: true}
 )";
 
 TEST_F(CharacterTest, BrokenBarrowSendsTheFarmerOffAndTheTargetForTheNearestApple) {
@@ -174,13 +176,64 @@ TEST_F(CharacterTest, AppleHuntNeedsAnAppleAndALivingHunter) {
     EXPECT_GT(At("Enemy").x, 2.5f);
 }
 
+/// Counts what the wheelbarrow tells it, in a place that outlives the stage.
+class BarrowWatcher final : public Component, public IListener {
+public:
+    int* messages = nullptr;
+    void CatchMessage(const Data&) override { ++*messages; }
+};
+
 TEST_F(CharacterTest, LeavingTheStageDoesNotBreakTheBarrow) {
     Play(std::string(kOrchard) + kApples);
+    int messages = 0;
+    for (const char* name : {"Grower", "Away"}) {
+        const Ref<BarrowWatcher> watcher = Find(name)->Add<BarrowWatcher>();
+        watcher->messages = &messages;
+        WheelBarrow::Instance()->Register(watcher);
+    }
     const Ref<GameManager> old = Manager();
     old->Retry();
     ASSERT_TRUE(RunUntilReloaded(old));
     RunSeconds(1);
+    EXPECT_EQ(messages, 0);
     EXPECT_FLOAT_EQ(At("Apple0").y, 2);
+}
+
+TEST_F(CharacterTest, ACorpseNeitherPatrolsNorEscapes) {
+    // On patrol, at the door, and running out.
+    for (const float seconds : {0.5f, 1.3f, 2.6f}) {
+        SCOPED_TRACE(seconds);
+        Restart();
+        Play(R"(
+- {name: Enemy, use: target, Enermy: {ShouldCallGameClearAfterDead: false},
+   PatrolMovement: {enermy: ., targetMoveLeft: Left, targetMoveRight: Right}}
+- {name: Left, at: [-6, 0]}
+- {name: Right, at: [6, 0]}
+- {use: test/zone, at: [-3.15, 1], ExitDoor: {character: Enemy}})");
+        RunSeconds(seconds);
+        if (seconds < 1) {
+            // A death that raises no event.
+            Find<Enermy>("Enemy")->GoLimp();
+        } else {
+            Find<Enermy>("Enemy")->GameClear(false);
+        }
+        const Vec3 diedAt = At("Enemy");
+        RunSeconds(6);
+        EXPECT_TRUE(Near(At("Enemy"), diedAt, 0.1f));
+        EXPECT_EQ(State(), EGameState::RACE);
+    }
+}
+
+TEST_F(CharacterTest, ASolidPersonIsHitOnceAndHoldsNothingUpWhenDead) {
+    Play(R"(
+- {name: Friend, use: person, solid: true, at: [-5, 0], AllyHuman: {}}
+- {use: test/zone, at: [-5, 1.5], size: 0.5, layer: Hurt}
+- {name: Enemy, use: target, solid: true}
+- {name: Weight, use: test/faller, at: [0, 3.6], size: 0.8, layer: Hurt})");
+    RunSeconds(1.8f);
+    EXPECT_EQ(BloodCount(), 1);
+    EXPECT_LT(At("Weight").y, 1.8f);
+    EXPECT_NEAR(At("Enemy").y, 0, 0.1f);
 }
 
 constexpr char kSpringTrap[] = R"(

@@ -200,6 +200,46 @@ const Story kStories[] = {
 - {use: person, solid: true, at: [0, 2], RigidBody: {kinematic: false}}
 - {use: test/box, at: [0, 0.5], TriggerGameOver: {}})",
      LOSE, 2.4f},
+    {"KitBarrelExplodes", R"(
+- {use: target}
+- {name: Drum, use: explosive_barrel, at: [1.5, 0.85], explodes: true})",
+     WIN, 2, "Drum"},
+    {"KitCrateOnlyBangs", R"(
+- {use: target}
+- {name: Crate, use: tnt, at: [1.5, 0.7], explodes: harmless})",
+     GOES_ON, 0, "Crate"},
+    {"KitBombFallsOnTheTarget", R"(
+- {use: target}
+- {use: bomb, at: [0, 5], body: dynamic, armed: true})",
+     WIN, 2.5f},
+    {"KitAxeFallsOnTheTarget", R"(
+- {use: target}
+- {use: axe, at: [0, 6], body: kinematic, kills: false, armed: true})",
+     WIN, 4},
+    {"KitSpikesComeDown", R"(
+- {use: target}
+- {use: spikes, at: [0, 5.5], rotate: 180, armed: true})",
+     WIN, 4},
+    {"KitRotor", R"(
+- {use: target}
+- {use: fan_rotor, at: [0, 3], kills: false, armed: true})",
+     WIN, 3.2f},
+    {"KitLadder", R"(
+- {use: target}
+- {use: ladder, at: [1, 0], armed: true})",
+     WIN, 3.2f},
+    {"KitStoneGoesThroughAPortal", R"(
+- {use: target}
+- {name: Exit, at: [0, 5]}
+- {use: portal, at: [4, 1], leads_to: Exit}
+- {use: rock, at: [4, 3], body: dynamic, stops_at: Ground})",
+     WIN, 3.8f},
+    {"KitTruckRacesOnWhenItsBarrierIsShot", R"(
+- {use: target, at: [5, 0]}
+- {name: Van, use: truck, at: [-6, 0], drives: true}
+- {name: Bar, use: barrier, at: [0, 0.1], stops: Van}
+- {name: Aim, at: [0.5, 0.9]})",
+     WIN, 4, "Aim", 3},
 };
 
 class OutcomeTest : public BlockTest, public testing::WithParamInterface<Story> {};

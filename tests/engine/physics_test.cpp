@@ -87,6 +87,18 @@ TEST_F(PhysicsTest, NothingFastSlipsThroughAThinWallOrTriggerButATeleportDoes) {
     EXPECT_NEAR(At("Shot").x, 20.175f, 0.02f);
 }
 
+TEST_F(PhysicsTest, AnObjectOfSeveralCollidersEntersAndLeavesATriggerOnce) {
+    Place(R"(objects:
+- {name: Zone, at: [5, 0], BoxCollider: {size: 2, trigger: true}}
+- {name: Cart, RigidBody: {gravity: false, velocity: [10, 0]}, BoxCollider: [{}, {centre: [-1, 0]}],
+   SphereCollider: {trigger: true}})");
+    const auto zone = Watch("Zone");
+    const auto cart = Watch("Cart");
+    RunSeconds(1);
+    EXPECT_EQ(zone->lines, (Lines{"trigger Cart", "left Cart"}));
+    EXPECT_EQ(cart->lines, (Lines{"trigger Zone", "left Zone"}));
+}
+
 TEST_F(PhysicsTest, ContactsNeedABodyOnOneSideAndAreFoundOnlyInAStep) {
     struct Case {
         const char* a;

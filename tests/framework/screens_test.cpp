@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/device/picture_rate.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_progress_bar.h"
@@ -111,7 +112,7 @@ TEST_F(ReadyMadeScreensTest, TheTitlesButtonsWork) {
 
     for (const auto& [hoursAgo, hasBadge] : {std::pair{239, false}, {241, true}, {-500, false}}) {
         DateTime pressed = DateTime::Now();
-        pressed.ticks -= hoursAgo * (DateTime::TICKS_PER_DAY / 24);
+        pressed.ticks -= hoursAgo * (DateTime::kTicksPerDay / 24);
         UserData::SetTimeOfPushedHouseAdButton(pressed);
         Navigator()->MoveToScene("Title");
         RunFrames(2);
@@ -173,6 +174,10 @@ TEST_F(ReadyMadeScreensTest, TheFrameRateOverlayShowsOneLine) {
     RunFrames(25);
     ASSERT_EQ(overlay->GetAllInChildren<UILabel>().size(), 1u);
     EXPECT_EQ(overlay->GetInChildren<UILabel>()->Text(), "FPS : 60.00");
+
+    PictureRate::Report(0.04f);
+    RunFrames(40);
+    EXPECT_EQ(overlay->GetInChildren<UILabel>()->Text(), "FPS : 25.00");
 }
 
 }  // namespace

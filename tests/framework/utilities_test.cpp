@@ -122,10 +122,12 @@ TEST_F(UtilitiesTest, ASecondFingerTurnsADragIntoAPinch) {
     RunFrames(1);
     moveTo(310);
     moveTo(315);
-    pad->OnDrag({1, {415, 600}});
-    pad->OnDrag({1, {440, 600}});
+    for (const float x : {415.0f, 440.0f}) {
+        Input::SetSecondFinger(Vec2(x, 600));
+        RunFrames(1);
+    }
     EXPECT_EQ(std::exchange(heard, ""), "drag( 5 ) pinch[ 25 ");
-    pad->OnEndDrag({1});
+    Input::SetSecondFinger(std::nullopt);
     moveTo(322);
     EXPECT_EQ(heard, ") ] drag( 7 ");
 }

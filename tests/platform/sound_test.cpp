@@ -55,7 +55,7 @@ TEST_F(SoundTest, PausedMusicIsSilentUntilResumed) {
 
 TEST_F(SoundTest, TheLoudestMixDoesNotClip) {
     BootStage("{}");
-    for (int count = 0; count < SEManager::SOURCE_COUNT; ++count) {
+    for (int count = 0; count < SEManager::kSourceCount; ++count) {
         SEManager::Instance()->PlaySE(AudioName::EXPLOSION_TINY_06);
     }
     const float peak = Listen(2);

@@ -38,7 +38,8 @@ void PatrolMovement::TapToStart_TTS() {
 }
 
 void PatrolMovement::Frame() {
-    if (_isStop) return;
+    // Not every death raises `OnDead`.
+    if (_isStop || !_enermy->IsAlive()) return;
     const float direction = _isMoveLeft ? -1 : 1;
     const Vec3 marker = (_isMoveLeft ? _targetMoveLeft : _targetMoveRight)->Position();
     Object()->SetPosition(Object()->Position() + kRight * direction * kMoveSpeed * Time::Delta());
@@ -53,6 +54,7 @@ void PatrolMovement::TriggerEnter(Ref<Collider> other) {
 
 Routine PatrolMovement::SeekSafety() {
     co_await Seconds(0.5f);
+    if (!_enermy->IsAlive()) co_return;
     const Vec3 at = Object()->Position();
     const float springX = BadSpring::Instance()->Object()->Position().x;
     const float left = _leftSafePoint->Position().x;
@@ -63,6 +65,6 @@ Routine PatrolMovement::SeekSafety() {
     co_await Seconds(0.2f);
     if (outside) _enermy->WalkStaticAnimation();
     co_await Seconds(0.5f);
-    if (outside) co_await Tween().MoveX(Object(), springX > at.x ? left : right, 0.75f);
+    if (outside && _enermy->IsAlive()) co_await Tween().MoveX(Object(), springX > at.x ? left : right, 0.75f);
     _enermy->IdleAnimation();
 }

@@ -12,7 +12,7 @@ class ExitDoor final : public Component {
     FIELDS(_processing, _character)
 
     void TriggerEnter(Ref<Collider> other) override {
-        if (_processing || !IsCharacterBody(other)) return;
+        if (_processing || !IsCharacterBody(other) || !_character->Get<Enermy>()->IsAlive()) return;
         _processing = true;
         _character->GetInParents<PatrolMovement>()->SetIsStop(true);
         Start(IEProcess());
@@ -26,8 +26,12 @@ class ExitDoor final : public Component {
         co_await Seconds(0.5f);
         // A corpse does not get away.
         if (!target->IsAlive()) co_return;
-        co_await Tween().Move(_character, _character->Position() + _character->Forward() * 20.0f, 2).Linear();
-        target->GameOverWithoutDeath();
+        Listen(target->OnDead, [this] { Tween().Kill(this); });
+        co_await Tween()
+            .Move(_character, _character->Position() + _character->Forward() * 20.0f, 2)
+            .Linear()
+            .Keyed(this);
+        if (target->IsAlive()) target->GameOverWithoutDeath();
     }
 };
 

@@ -24,6 +24,7 @@ public:
 
     std::deque<std::pair<Action, Vec2>> queue;
     Vec2 position{};
+    std::optional<Vec2> secondFinger;
     bool pressed = false;
     bool released = false;
     bool held = false;
@@ -47,6 +48,14 @@ bool Input::Held() {
 
 Vec2 Input::Position() {
     return PerRun<InputSystem>().position;
+}
+
+std::optional<Vec2> Input::SecondFinger() {
+    return PerRun<InputSystem>().secondFinger;
+}
+
+void Input::SetSecondFinger(std::optional<Vec2> point) {
+    PerRun<InputSystem>().secondFinger = point;
 }
 
 void Input::QueuePress(Vec2 point) {

@@ -16,7 +16,12 @@ struct Notice {
     RigidBody* otherBody;
     bool wanted = true;
 
-    auto Parties() const { return std::pair(receiver->Serial(), ColliderRecord::Of(*other).object.Serial()); }
+    /// The same for notices that tell of one contact. A body hears separately from each object that senses for it.
+    auto Parties() const {
+        const SceneObject& sensor = touch->trigger ? ColliderRecord::Of(*own).object : *receiver;
+        return std::tuple(touch->trigger, receiver->Serial(), sensor.Serial(),
+                          ColliderRecord::Of(*other).object.Serial());
+    }
 };
 
 void AddNotices(std::vector<Notice>& notices, const Touch& touch, Collider& own, Collider& other) {
@@ -30,18 +35,17 @@ void AddNotices(std::vector<Notice>& notices, const Touch& touch, Collider& own,
     }
 }
 
-/// A table that lands on four legs has landed once: an object hears one thing a step about another.
-void MergeCollisions(std::vector<Notice>& notices) {
-    using Keyed = std::pair<std::pair<uint64_t, uint64_t>, Notice*>;
-    std::vector<Keyed> collisions;
-    for (Notice& notice : notices) {
-        if (!notice.touch->trigger) collisions.emplace_back(notice.Parties(), &notice);
-    }
-    std::ranges::sort(collisions);
+/// A table that lands on four legs has landed once, and has entered a trigger once: an object hears one thing a step
+/// about another.
+void MergeNotices(std::vector<Notice>& notices) {
+    using Keyed = std::pair<decltype(notices[0].Parties()), Notice*>;
+    std::vector<Keyed> sorted;
+    sorted.reserve(notices.size());
+    for (Notice& notice : notices) sorted.emplace_back(notice.Parties(), &notice);
+    std::ranges::sort(sorted);
 
-    for (auto first = collisions.begin(); first != collisions.end();) {
-        const auto last =
-            std::find_if(first, collisions.end(), [&](const Keyed& k) { return k.first != first->first; });
+    for (auto first = sorted.begin(); first != sorted.end();) {
+        const auto last = std::find_if(first, sorted.end(), [&](const Keyed& k) { return k.first != first->first; });
         const auto firstIn = [&](Phase phase) {
             return std::find_if(first, last, [&](const Keyed& k) { return k.second->touch->phase == phase; });
         };
@@ -83,7 +87,7 @@ void ReportContacts(std::span<const Touch> touches, const Event<Ref<Collider>, R
         AddNotices(notices, touch, *touch.a, *touch.b);
         AddNotices(notices, touch, *touch.b, *touch.a);
     }
-    MergeCollisions(notices);
+    MergeNotices(notices);
 
     // A bomb that hides or destroys itself in a callback hears no more, but whatever it met in this step still does.
     const Touch* current = nullptr;

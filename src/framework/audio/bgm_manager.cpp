@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr float FADE_PER_SECOND = 0.9f;
+constexpr float kFadePerSecond = 0.9f;
 
 }  // namespace
 
@@ -63,7 +63,7 @@ void BGMManager::SetIsMute(bool isMute) {
 
 void BGMManager::Frame() {
     if (!_isFadeOut) return;
-    Source()->SetVolume(Source()->Volume() - FADE_PER_SECOND * Time::Delta());
+    Source()->SetVolume(Source()->Volume() - kFadePerSecond * Time::Delta());
     if (Source()->Volume() > 0) return;
     StopBGM();
     if (!_nextAudioName.empty()) PlayBGM(_nextAudioName);

@@ -5,9 +5,9 @@
 /// Plays sound effects by name on a pool of sources. When all are busy, a new effect is dropped.
 class SEManager final : public AudioManager<SEManager> {
 public:
-    static constexpr int SOURCE_COUNT = 30;
+    static constexpr int kSourceCount = 30;
 
-    SEManager() : AudioManager(ResourcesDirectoryPath::AUDIO_SE, SOURCE_COUNT, false) {}
+    SEManager() : AudioManager(ResourcesDirectoryPath::AUDIO_SE, kSourceCount, false) {}
 
     /// `delay` is in game seconds.
     void PlaySE(std::string_view seName, float delay = 0, float pitch = 1, float volume = 1);

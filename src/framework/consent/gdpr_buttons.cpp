@@ -23,8 +23,8 @@ class GDPRButton final : public ButtonAssistant {
 
     void OnClick() override {
         ButtonAssistant::OnClick();
-        Store::SetInt(GDPRController::SHOW_KEY, 0);
-        GDPRController::Instance()->ShowGDRPAtIndex(GDPRController::SETTINGS_PAGE);
+        Store::SetInt(GDPRController::kShowKey, 0);
+        GDPRController::Instance()->ShowGDRPAtIndex(GDPRController::kSettingsPage);
     }
 
     void HideGDPR() { Hide(Object()); }

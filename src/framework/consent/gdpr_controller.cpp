@@ -6,7 +6,7 @@
 REGISTER_COMPONENT(GDPRController)
 
 GDPRController::Progress GDPRController::SavedProgress() {
-    return static_cast<Progress>(Store::GetInt(HAVE_KEY));
+    return static_cast<Progress>(Store::GetInt(kHaveKey));
 }
 
 void GDPRController::Enabled() {
@@ -14,12 +14,12 @@ void GDPRController::Enabled() {
 }
 
 void GDPRController::ShowGDRP() {
-    if (Store::GetInt(SHOW_KEY) == 0) Show(Root());
+    if (Store::GetInt(kShowKey) == 0) Show(Root());
     Open(_idx);
 }
 
 void GDPRController::ShowGDRPAtIndex(int index) {
-    if (Store::GetInt(SHOW_KEY) == 0) {
+    if (Store::GetInt(kShowKey) == 0) {
         HideGDPR();
         Show(Root());
     }
@@ -45,7 +45,7 @@ void GDPRController::Confirm() {
 }
 
 void GDPRController::Accept() {
-    if (_idx < SETTINGS_PAGE) _settingA = _settingB = true;
+    if (_idx < kSettingsPage) _settingA = _settingB = true;
     HideGDPR();
     Hide(Root());
     for (const Ref<SceneObject> page : Popup) Hide(page);
@@ -55,19 +55,19 @@ void GDPRController::Accept() {
     AdManager::Instance()->ReportGDPRAds(_settingB ? 1 : 0);
 
     const bool acceptedAll = _settingA && _settingB;
-    if (acceptedAll) Store::SetInt(HAVE_KEY, static_cast<int>(Progress::AllAccepted));
+    if (acceptedAll) Store::SetInt(kHaveKey, static_cast<int>(Progress::AllAccepted));
     SettingButton->SetActive(!acceptedAll);
 }
 
 void GDPRController::HideGDPR() {
-    Store::SetInt(SHOW_KEY, 1);
+    Store::SetInt(kShowKey, 1);
 }
 
 void GDPRController::Open(int index) {
     _settingA = _settingB = true;
     DrawMarks();
     TurnTo(index);
-    if (SavedProgress() == Progress::NeverOpened) Store::SetInt(HAVE_KEY, static_cast<int>(Progress::NotAllAccepted));
+    if (SavedProgress() == Progress::NeverOpened) Store::SetInt(kHaveKey, static_cast<int>(Progress::NotAllAccepted));
 }
 
 void GDPRController::TurnTo(int index) {

@@ -7,10 +7,10 @@
 class GDPRController final : public SingletonComponent<GDPRController> {
 public:
     /// 0 while the next opening is to show the dialog's root too.
-    static constexpr char SHOW_KEY[] = "SHOW_GDPR";
+    static constexpr char kShowKey[] = "SHOW_GDPR";
     /// Holds a `Progress`.
-    static constexpr char HAVE_KEY[] = "HAVE_GDPR";
-    static constexpr int SETTINGS_PAGE = 2;
+    static constexpr char kHaveKey[] = "HAVE_GDPR";
+    static constexpr int kSettingsPage = 2;
 
     enum class Progress { NeverOpened, NotAllAccepted, AllAccepted };
     static Progress SavedProgress();

@@ -1,10 +1,11 @@
 #include <numeric>
 
+#include "engine/device/picture_rate.h"
 #include "framework/debug/test_ui.h"
 
 namespace {
 
-/// Shows the rate of logic frames.
+/// Shows how many pictures a second are drawn.
 class FPSUI final : public TestUI {
     /// Frames to an average.
     static constexpr size_t FPS_COUNT = 20;
@@ -18,7 +19,7 @@ class FPSUI final : public TestUI {
     }
 
     void UpdateGUI() override {
-        _fpsList.push_back(1 / Time::kFrame);
+        _fpsList.push_back(PictureRate::Current());
         if (_fpsList.size() >= FPS_COUNT) {
             _fps = std::reduce(_fpsList.begin(), _fpsList.end()) / FPS_COUNT;
             _fpsList.clear();

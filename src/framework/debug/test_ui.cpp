@@ -11,14 +11,14 @@ REGISTER_COMPONENT(TestUI)
 namespace {
 
 /// Under the fade's cover, and over all the rest.
-constexpr int OVERLAY_DEPTH = 900;
-constexpr float ITEM_HEIGHT = 64;
+constexpr int kOverlayDepth = 900;
+constexpr float kItemHeight = 64;
 
 }  // namespace
 
 void TestUI::Created() {
     const Ref<SceneObject> root = SceneObject::Create("Overlay", Object());
-    root->Add<UIRoot>()->SetDepth(OVERLAY_DEPTH);
+    root->Add<UIRoot>()->SetDepth(kOverlayDepth);
     _items = SceneObject::Create("Items", root);
 }
 
@@ -38,7 +38,7 @@ Ref<SceneObject> TestUI::ShowItem(std::string text, const TextStyle& style, bool
     if (_itemCount == _items->ChildCount()) Resources::LoadTemplate("framework/debug_item").Place(_items);
     const Ref<SceneObject> item = _items->Child(_itemCount);
     item->SetLocalPosition(
-        {-SCREEN_SIZE.x / 2, SCREEN_SIZE.y / 2 - (static_cast<float>(_itemCount) + 0.5f) * ITEM_HEIGHT, 0});
+        {-SCREEN_SIZE.x / 2, SCREEN_SIZE.y / 2 - (static_cast<float>(_itemCount) + 0.5f) * kItemHeight, 0});
     ++_itemCount;
     Show(item);
     item->FindDescendant("Plate")->SetActive(isButton);

@@ -1,5 +1,7 @@
 #include "framework/layout/ui_adjuster.h"
 
+#include <map>
+
 #include "engine/device/device.h"
 #include "engine/visual/camera.h"
 
@@ -12,8 +14,11 @@ void UIAdjuster::AdjustUI() {
 }
 
 float UIAdjuster::AspectRateOf(AspectRateType type) {
-    const Vec2 size = type == AspectRateType::iPhone5 ? SCREEN_SIZE_640_1136 : SCREEN_SIZE_640_960;
-    return size.x / size.y;
+    static const std::map<AspectRateType, float> ASPECT_RATE_DICT = {
+        {AspectRateType::iPhone4, SCREEN_SIZE_640_960.x / SCREEN_SIZE_640_960.y},
+        {AspectRateType::iPhone5, SCREEN_SIZE_640_1136.x / SCREEN_SIZE_640_1136.y},
+    };
+    return ASPECT_RATE_DICT.at(type);
 }
 
 float UIAdjuster::WidthExcess(AspectRateType base) const {

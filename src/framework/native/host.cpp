@@ -25,7 +25,7 @@ Host& Host::Current() {
 
 void Host::Answer(std::string method, std::string argument, int frames) {
     Engine::Defer(frames, [method = std::move(method), argument = std::move(argument)] {
-        const Ref<SceneObject> receiver = Scenes::FindObject(RECEIVER_NAME);
+        const Ref<SceneObject> receiver = Scenes::FindObject(kReceiverName);
         if (!receiver || !receiver->Send(method, Data::Scalar(argument))) {
             Log::Warning("Nothing takes the host's answer {}", method);
         }

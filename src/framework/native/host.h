@@ -25,7 +25,7 @@ public:
     using Probe = std::function<std::optional<bool>()>;
 
     /// The scene object that answers go to.
-    static constexpr char RECEIVER_NAME[] = "NativeManager";
+    static constexpr char kReceiverName[] = "NativeManager";
 
     /// Makes it the host of the running engine.
     static void Install(std::shared_ptr<Host> host);

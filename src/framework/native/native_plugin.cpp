@@ -2,10 +2,15 @@
 
 #include "framework/native/common_native_manager.h"
 #include "framework/settings/project_setting.h"
+#include "framework/utility/string_extensions.h"
+
+std::string NativePlugin::ANDROIND_CLASS_NAME_FORMAT() {
+    return PlayerSettingsValue::BUNDLE_IDENTIFIER() + ".{0}";
+}
 
 void NativePlugin::Init(std::string_view androindClassName) {
     if (androindClassName.empty()) return;
-    const std::string className = fmt::format("{}.{}", PlayerSettingsValue::BUNDLE_IDENTIFIER(), androindClassName);
+    const std::string className = StringExtensions::Format(ANDROIND_CLASS_NAME_FORMAT(), androindClassName);
     Log::Debug("ネイティブプラグイン名 : {}", className);
     _androidPlugin = &Host::Current();
     _androidPlugin->Connect(className);

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr float SHARE_DELAY = 1;
+constexpr float kShareDelay = 1;
 
 /// The length by which the sharing service measures a text.
 int Utf16Length(std::string_view utf8) {
@@ -23,7 +23,7 @@ int Utf16Length(std::string_view utf8) {
 
 void SharePlugin::Tweet(const std::string& text, const std::string& path) {
     Log::Debug("Tweet 文字数 : {}\n{}", Utf16Length(text), text);
-    After(SHARE_DELAY, [=, this] { DoTweet(text, path); });
+    After(kShareDelay, [=, this] { DoTweet(text, path); });
 }
 
 void SharePlugin::DoTweet(const std::string& text, const std::string& path) {
@@ -40,7 +40,7 @@ void ShareManager::Init() {
 }
 
 void ShareManager::Tweet(ShareLocation /*location*/) {
-    const ProjectSetting& project = ProjectSetting::Entity();
+    ProjectSetting& project = ProjectSetting::Entity();
     const CacheData& cache = CacheData::Entity();
     const std::string format = project.ShareFormatDict().at(cache.IsClear ? ShareLocation::Clear : ShareLocation::Miss);
     const std::string result = StringExtensions::Format(format, fmt::format("{:.2f}", cache.CurrentScore));

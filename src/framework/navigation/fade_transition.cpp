@@ -10,12 +10,12 @@ void FadeTransition::FadeOut() {
 }
 
 void FadeTransition::Frame() {
-    constexpr float STEP = Time::kFrame / FADE_TIME;
+    constexpr float kStep = Time::kFrame / FADE_TIME;
     if (_status == Status::FadeOut) {
-        _fadeAlpha += STEP;
+        _fadeAlpha += kStep;
         if (_fadeAlpha >= 1) FadeOutEnd();
     } else if (_status == Status::FadeIn) {
-        _fadeAlpha -= STEP;
+        _fadeAlpha -= kStep;
         if (_fadeAlpha <= 0) FadeInEnd();
     } else {
         return;

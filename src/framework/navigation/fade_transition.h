@@ -12,14 +12,15 @@ public:
 
     /// Darkens, from clear.
     void FadeOut();
+    /// Holds the cover dark, and has the navigator change the scene.
+    void FadeOutEnd();
     /// Lightens, from however dark it is.
     void FadeIn() { _status = Status::FadeIn; }
+    void FadeInEnd() { _status = Status::WaitFadeOut; }
 
     void Frame() override;
 
 private:
-    void FadeOutEnd();
-    void FadeInEnd() { _status = Status::WaitFadeOut; }
     void DrawCover();
 
     Status _status = Status::WaitFadeOut;

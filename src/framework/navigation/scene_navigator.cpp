@@ -7,23 +7,23 @@
 
 namespace {
 
-constexpr int GAME_UI_NO = 2;
-constexpr int UNLISTED_NO = -1;
+constexpr int kGameUiNo = 2;
+constexpr int kUnlistedNo = -1;
 
 int NumberOf(std::string_view sceneName) {
-    static constexpr std::pair<std::string_view, int> NUMBERS[] = {
+    static constexpr std::pair<std::string_view, int> kNumbers[] = {
         {SceneName::LEVEL_SELECT, SceneNo::LEVEL_SELECT},
         {SceneName::GAME, SceneNo::GAME},
-        {SceneName::GAME_UI, GAME_UI_NO},
+        {SceneName::GAME_UI, kGameUiNo},
         {SceneName::LOAD, SceneNo::LOAD},
         {SceneName::MODE_SELECT, SceneNo::MODE_SELECT},
         {SceneName::RESULT, SceneNo::RESULT},
         {SceneName::TITLE, SceneNo::TITLE},
     };
-    for (const auto& [name, number] : NUMBERS) {
+    for (const auto& [name, number] : kNumbers) {
         if (name == sceneName) return number;
     }
-    return UNLISTED_NO;
+    return kUnlistedNo;
 }
 
 }  // namespace

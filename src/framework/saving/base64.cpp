@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::string_view ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 }  // namespace
 
@@ -14,9 +14,9 @@ std::string Base64::Encode(std::string_view bytes) {
     int bitCount = 0;
     for (char byte : bytes) {
         bits = bits << 8 | static_cast<uint8_t>(byte);
-        for (bitCount += 8; bitCount >= 6; bitCount -= 6) text += ALPHABET[bits >> (bitCount - 6) & 63];
+        for (bitCount += 8; bitCount >= 6; bitCount -= 6) text += kAlphabet[bits >> (bitCount - 6) & 63];
     }
-    if (bitCount > 0) text += ALPHABET[bits << (6 - bitCount) & 63];
+    if (bitCount > 0) text += kAlphabet[bits << (6 - bitCount) & 63];
     while (text.size() % 4 != 0) text += '=';
     return text;
 }
@@ -29,7 +29,7 @@ std::optional<std::string> Base64::Decode(std::string_view text) {
     uint32_t bits = 0;
     int bitCount = 0;
     for (char letter : text) {
-        const size_t value = ALPHABET.find(letter);
+        const size_t value = kAlphabet.find(letter);
         if (value == std::string_view::npos) return std::nullopt;
         bits = bits << 6 | static_cast<uint32_t>(value);
         bitCount += 6;

@@ -7,8 +7,8 @@
 struct DateTime {
     enum class Kind { Unspecified = 0, Utc = 1, Local = 2 };
 
-    static constexpr int64_t TICKS_PER_SECOND = 10'000'000;
-    static constexpr int64_t TICKS_PER_DAY = 86'400 * TICKS_PER_SECOND;
+    static constexpr int64_t kTicksPerSecond = 10'000'000;
+    static constexpr int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
 
     /// Units of 100 ns since the start of 1 January of year 1.
     int64_t ticks = 0;
@@ -24,7 +24,7 @@ struct DateTime {
     static std::optional<DateTime> FromBinary(int64_t binary);
 
     /// Truncated toward zero; negative when `earlier` is in fact later.
-    int WholeDaysSince(DateTime earlier) const { return static_cast<int>((ticks - earlier.ticks) / TICKS_PER_DAY); }
+    int WholeDaysSince(DateTime earlier) const { return static_cast<int>((ticks - earlier.ticks) / kTicksPerDay); }
 
     bool operator==(const DateTime&) const = default;
 };

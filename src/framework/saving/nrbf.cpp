@@ -7,23 +7,23 @@
 namespace {
 
 enum RecordType : uint8_t {
-    STREAM_HEADER = 0,
-    CLASS_WITH_MEMBERS_AND_TYPES = 5,
-    OBJECT_STRING = 6,
-    MEMBER_REFERENCE = 9,
-    MESSAGE_END = 11,
-    LIBRARY = 12,
-    ARRAY_SINGLE_PRIMITIVE = 15,
-    ARRAY_SINGLE_STRING = 17,
+    kStreamHeader = 0,
+    kClassWithMembersAndTypes = 5,
+    kObjectString = 6,
+    kMemberReference = 9,
+    kMessageEnd = 11,
+    kLibrary = 12,
+    kArraySinglePrimitive = 15,
+    kArraySingleString = 17,
 };
-enum MemberType : uint8_t { STRING_ARRAY = 6, PRIMITIVE_ARRAY = 7 };
-enum PrimitiveType : uint8_t { INT32 = 8, SINGLE = 11 };
+enum MemberType : uint8_t { kStringArray = 6, kPrimitiveArray = 7 };
+enum PrimitiveType : uint8_t { kInt32 = 8, kSingle = 11 };
 
-enum ObjectId : int { ROOT_ID = 1, LIBRARY_ID, KEYS_ID, VALUES_ID, FIRST_STRING_ID };
+enum ObjectId : int { kRootId = 1, kLibraryId, kKeysId, kValuesId, kFirstStringId };
 
-constexpr std::string_view LIBRARY_NAME = "Quendrix";
-constexpr std::string_view DICTIONARY_CLASS = "Quendrix.Dictionary";
-constexpr size_t FIRST_CAPACITY = 256;
+constexpr std::string_view kLibraryName = "Quendrix";
+constexpr std::string_view kDictionaryClass = "Quendrix.Dictionary";
+constexpr size_t kFirstCapacity = 256;
 
 using Ints = std::vector<int>;
 using Floats = std::vector<float>;
@@ -34,49 +34,49 @@ size_t SizeOf(const Nrbf::List& list) {
 }
 
 MemberType MemberTypeOf(const Nrbf::List& list) {
-    return std::holds_alternative<Strings>(list) ? STRING_ARRAY : PRIMITIVE_ARRAY;
+    return std::holds_alternative<Strings>(list) ? kStringArray : kPrimitiveArray;
 }
 
 PrimitiveType PrimitiveTypeOf(const Nrbf::List& list) {
-    return std::holds_alternative<Ints>(list) ? INT32 : SINGLE;
+    return std::holds_alternative<Ints>(list) ? kInt32 : kSingle;
 }
 
 class Writer {
 public:
     Writer() {
-        Byte(STREAM_HEADER);
-        Int(ROOT_ID);
+        Byte(kStreamHeader);
+        Int(kRootId);
         Int(-1);  // no header array
         Int(1);   // version 1.0
         Int(0);
     }
 
     void DictionaryObject(const Nrbf::Dictionary& dictionary) {
-        Byte(LIBRARY);
-        Int(LIBRARY_ID);
-        Text(LIBRARY_NAME);
+        Byte(kLibrary);
+        Int(kLibraryId);
+        Text(kLibraryName);
 
-        Byte(CLASS_WITH_MEMBERS_AND_TYPES);
-        Int(ROOT_ID);
-        Text(DICTIONARY_CLASS);
+        Byte(kClassWithMembersAndTypes);
+        Int(kRootId);
+        Text(kDictionaryClass);
         Int(2);
         Text("Keys");
         Text("Values");
         Byte(MemberTypeOf(dictionary.keys));
         Byte(MemberTypeOf(dictionary.values));
         for (const Nrbf::List* member : {&dictionary.keys, &dictionary.values}) {
-            if (MemberTypeOf(*member) == PRIMITIVE_ARRAY) Byte(PrimitiveTypeOf(*member));
+            if (MemberTypeOf(*member) == kPrimitiveArray) Byte(PrimitiveTypeOf(*member));
         }
-        Int(LIBRARY_ID);
-        for (int id : {KEYS_ID, VALUES_ID}) {
-            Byte(MEMBER_REFERENCE);
+        Int(kLibraryId);
+        for (int id : {kKeysId, kValuesId}) {
+            Byte(kMemberReference);
             Int(id);
         }
     }
 
     void Array(int id, const Nrbf::List& list) {
-        const bool isPrimitive = MemberTypeOf(list) == PRIMITIVE_ARRAY;
-        Byte(isPrimitive ? ARRAY_SINGLE_PRIMITIVE : ARRAY_SINGLE_STRING);
+        const bool isPrimitive = MemberTypeOf(list) == kPrimitiveArray;
+        Byte(isPrimitive ? kArraySinglePrimitive : kArraySingleString);
         Int(id);
         Int(static_cast<int>(SizeOf(list)));
         if (isPrimitive) Byte(PrimitiveTypeOf(list));
@@ -90,7 +90,7 @@ public:
     const std::string& Written() const { return _bytes; }
 
     std::string Finish() {
-        Byte(MESSAGE_END);
+        Byte(kMessageEnd);
         _bytes.resize(_capacity);
         return _bytes;
     }
@@ -117,14 +117,14 @@ private:
     void Item(int value) { Int(value); }
     void Item(float value) { Int(std::bit_cast<int>(value)); }
     void Item(const std::string& value) {
-        Byte(OBJECT_STRING);
+        Byte(kObjectString);
         Int(_nextStringId++);
         Text(value);
     }
 
     std::string _bytes;
-    size_t _capacity = FIRST_CAPACITY;
-    int _nextStringId = FIRST_STRING_ID;
+    size_t _capacity = kFirstCapacity;
+    int _nextStringId = kFirstStringId;
 };
 
 struct Malformed {};
@@ -145,15 +145,15 @@ public:
         Require(Int() == id);
         const int count = Int();
         Require(count >= 0);
-        if (record == ARRAY_SINGLE_STRING) return Items<std::string>(count, [this] { return StringObject(); });
-        Require(record == ARRAY_SINGLE_PRIMITIVE);
+        if (record == kArraySingleString) return Items<std::string>(count, [this] { return StringObject(); });
+        Require(record == kArraySinglePrimitive);
         const uint8_t type = Byte();
-        if (type == INT32) return Items<int>(count, [this] { return Int(); });
-        Require(type == SINGLE);
+        if (type == kInt32) return Items<int>(count, [this] { return Int(); });
+        Require(type == kSingle);
         return Items<float>(count, [this] { return std::bit_cast<float>(Int()); });
     }
 
-    void End() { Require(Byte() == MESSAGE_END); }
+    void End() { Require(Byte() == kMessageEnd); }
 
 private:
     std::string_view Take(size_t count) {
@@ -172,7 +172,7 @@ private:
     }
 
     std::string StringObject() {
-        Require(Byte() == OBJECT_STRING);
+        Require(Byte() == kObjectString);
         Require(Int() > 0);
         uint64_t length = 0;
         for (int shift = 0;; shift += 7) {
@@ -200,21 +200,21 @@ private:
 
 std::string Nrbf::WriteList(const List& list) {
     Writer writer;
-    writer.Array(ROOT_ID, list);
+    writer.Array(kRootId, list);
     return writer.Finish();
 }
 
 std::string Nrbf::WriteDictionary(const Dictionary& dictionary) {
     Writer writer;
     writer.DictionaryObject(dictionary);
-    writer.Array(KEYS_ID, dictionary.keys);
-    writer.Array(VALUES_ID, dictionary.values);
+    writer.Array(kKeysId, dictionary.keys);
+    writer.Array(kValuesId, dictionary.values);
     return writer.Finish();
 }
 
 std::optional<Nrbf::List> Nrbf::ReadList(std::string_view bytes) try {
     Reader reader(bytes, Writer().Written());
-    List list = reader.Array(ROOT_ID);
+    List list = reader.Array(kRootId);
     reader.End();
     return list;
 } catch (Malformed) {
@@ -232,8 +232,8 @@ std::optional<Nrbf::Dictionary> Nrbf::ReadDictionary(std::string_view bytes) try
 
             Reader reader(bytes, opening.Written());
             Dictionary dictionary;
-            dictionary.keys = reader.Array(KEYS_ID);
-            dictionary.values = reader.Array(VALUES_ID);
+            dictionary.keys = reader.Array(kKeysId);
+            dictionary.values = reader.Array(kValuesId);
             reader.End();
             Require(dictionary.keys.index() == keyKind.index() && dictionary.values.index() == valueKind.index());
             Require(SizeOf(dictionary.keys) == SizeOf(dictionary.values));

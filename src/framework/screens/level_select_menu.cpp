@@ -50,7 +50,7 @@ private:
 
 /// Pages, called tables, of stage buttons. The object's own `GridDeployer` lays the tables out side by side.
 class LevelSelectMenu final : public Component {
-    static constexpr float MOVE_SECONDS = 0.3f;
+    static constexpr float kMoveSeconds = 0.3f;
 
     /// Columns and rows of a table.
     Vec2 _buttonNumInTable{};
@@ -118,7 +118,7 @@ class LevelSelectMenu final : public Component {
 
     void MoveTable(bool isRight) {
         _currentTableNo = std::clamp(_currentTableNo + (isRight ? 1 : -1), 0, LastTableNo());
-        PositionTween::Begin(Object(), MOVE_SECONDS, GetMovePostion())->SetCurve(Ease::InOutSine);
+        PositionTween::Begin(Object(), kMoveSeconds, GetMovePostion())->SetCurve(Ease::InOutSine);
         UpdateMoveTableButton();
     }
 

@@ -1,23 +1,16 @@
 #include "engine/scene/component.h"
 #include "framework/settings/cache_data.h"
 #include "framework/settings/project_setting.h"
-#include "framework/utility/enum_utility.h"
+#include "framework/utility/enum_flags_attribute.h"
 
 namespace {
-
-template <class Flag>
-Flag Combined(const std::vector<Flag>& flags) {
-    int bits = 0;
-    for (const Flag flag : flags) bits |= static_cast<int>(flag);
-    return static_cast<Flag>(bits);
-}
 
 /// Switches an element of the result screen on or off by the outcome and by the shape of the game.
 class ResultUISwitcher final : public Component {
     enum class ResultType { GameOver = 1, AllClear = 2, Clear = 4 };
 
-    std::vector<ResultType> _targetResultType;
-    std::vector<GameType> _targetGameType;
+    EnumFlagsAttribute<ResultType> _targetResultType;
+    EnumFlagsAttribute<GameType> _targetGameType;
     FIELDS(_targetResultType, _targetGameType)
 
     void FirstActive() override { UpdateState(); }
@@ -30,8 +23,7 @@ class ResultUISwitcher final : public Component {
     }
 
     void UpdateState() {
-        const bool isOn = EnumExtensions::HasFlag(Combined(_targetResultType), Outcome()) &&
-                          EnumExtensions::HasFlag(Combined(_targetGameType), ProjectSetting::Entity().GameType());
+        const bool isOn = _targetResultType.Has(Outcome()) && _targetGameType.Has(ProjectSetting::Entity().GameType());
         for (const Ref<Component> component : Object()->GetAllInChildren<Component>()) {
             if (component.Id() != Id()) component->SetEnabled(isOn);
         }

@@ -16,11 +16,14 @@ const std::string& ProjectSetting::StoreURL() const {
 #endif
 }
 
-std::map<ShareLocation, std::string> ProjectSetting::ShareFormatDict() const {
-    const std::string& text =
-        Device::SystemLanguage() == Language::Japanese ? _shareFormatJapanese : _shareFormatEnglish;
-    return {{ShareLocation::Title, text},
-            {ShareLocation::Result, text},
-            {ShareLocation::Clear, text},
-            {ShareLocation::Miss, text}};
+const std::map<ShareLocation, std::string>& ProjectSetting::ShareFormatDict() {
+    if (!_shareFormatDict.empty()) return _shareFormatDict;
+    const bool japanese = Device::SystemLanguage() == Language::Japanese;
+    _shareFormatInTitle = _shareFormatInClear = _shareFormatInMiss =
+        japanese ? _shareFormatJapanese : _shareFormatEnglish;
+    _shareFormatDict = {{ShareLocation::Title, _shareFormatInTitle},
+                        {ShareLocation::Result, _shareFormatInClear},
+                        {ShareLocation::Clear, _shareFormatInClear},
+                        {ShareLocation::Miss, _shareFormatInMiss}};
+    return _shareFormatDict;
 }

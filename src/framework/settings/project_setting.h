@@ -23,8 +23,8 @@ public:
     const std::string& StoreURL() const;
     const std::string& PrivacyURL() const { return _privacyURL; }
     const std::string& ReachabilityURL() const { return _reachabilityURL; }
-    /// One text for every location, in the device's language. "{0}" stands for the score.
-    std::map<ShareLocation, std::string> ShareFormatDict() const;
+    /// One text for every location, in the device's language at the first call. "{0}" stands for the score.
+    const std::map<ShareLocation, std::string>& ShareFormatDict();
     /// The hashtags of a share.
     const std::string& Tag() const { return _tag; }
 
@@ -32,7 +32,8 @@ public:
     int StageNum = 1;
 
     RECORD(_gameType, StageNum, _loadStageNo, _bundleIdentifier, _storeId, _iosStoreURL, _androidStoreURL, _privacyURL,
-           _reachabilityURL, _shareFormatEnglish, _shareFormatJapanese, _tag)
+           _reachabilityURL, _shareFormatEnglish, _shareFormatJapanese, _shareFormatInTitle, _shareFormatInClear,
+           _shareFormatInMiss, _tag)
 
 private:
     ::GameType _gameType = ::GameType::Mini;
@@ -45,6 +46,11 @@ private:
     std::string _reachabilityURL;
     std::string _shareFormatEnglish;
     std::string _shareFormatJapanese;
+    /// The text of the device's language takes the place of all three.
+    std::string _shareFormatInTitle;
+    std::string _shareFormatInClear;
+    std::string _shareFormatInMiss;
+    std::map<ShareLocation, std::string> _shareFormatDict;
     std::string _tag;
 };
 

@@ -4,14 +4,14 @@
 
 namespace {
 
-constexpr float LINE_SECONDS = 1;
+constexpr float kLineSeconds = 1;
 
 void DrawLine(Vec3 from, Vec3 to, Color color) {
     const Ref<LineRenderer> line = SceneObject::Create("DebugLine")->Add<LineRenderer>();
     line->SetPoints({from, to});
     line->SetTwisted(false);
     line->SetColor(color);
-    line->After(LINE_SECONDS, [line] { Destroy(line); });
+    line->After(kLineSeconds, [line] { Destroy(line); });
 }
 
 }  // namespace

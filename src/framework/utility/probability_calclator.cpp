@@ -8,14 +8,14 @@
 namespace {
 
 /// Any more would not fit the range of the draw.
-constexpr size_t MOST_DECIMALS = 7;
+constexpr size_t kMostDecimals = 7;
 
 }  // namespace
 
 bool ProbabilityCalclator::DetectFromPercent(float percent) {
     const std::string text = fmt::format("{:.7g}", percent);
     const size_t point = text.find('.');
-    const size_t decimals = point == std::string::npos ? 0 : std::min(text.size() - point - 1, MOST_DECIMALS);
+    const size_t decimals = point == std::string::npos ? 0 : std::min(text.size() - point - 1, kMostDecimals);
     int scale = 1;
     for (size_t place = 0; place < decimals; ++place) scale *= 10;
     return Random::Range(0, scale * 100) < static_cast<double>(std::trunc(percent * static_cast<float>(scale)));

@@ -9,15 +9,39 @@ REGISTER_COMPONENT(TouchEventHandler)
 void TouchEventHandler::OnPress(bool pressed) {
     _primary.position = Input::Position();
     if (pressed) return OnPointerDown();
+    if (const auto second = std::exchange(_second, std::nullopt)) Lift(*second);
     OnPointerUp();
-    if (_draggingDataDict.contains(_primary.id)) OnEndDrag(_primary);
+    Lift(_primary);
 }
 
 void TouchEventHandler::Frame() {
-    if (!_isPressing || Input::Position() == _primary.position) return;
-    _primary.delta = Input::Position() - _primary.position;
-    _primary.position = Input::Position();
-    OnDrag(_primary);
+    if (!_isPressing) return;
+    FollowSecondFinger();
+    MoveTo(_primary, Input::Position());
+}
+
+void TouchEventHandler::FollowSecondFinger() {
+    const std::optional<Vec2> position = Input::SecondFinger();
+    if (position && _second) {
+        MoveTo(*_second, *position);
+    } else if (position) {
+        _second = PointerData{.id = _primary.id + 1, .position = *position};
+        // A finger that is held still is one half of a pinch too.
+        if (!_draggingDataDict.contains(_primary.id)) OnBeginDrag(_primary);
+        OnDrag(*_second);
+    } else if (_second) {
+        Lift(*std::exchange(_second, std::nullopt));
+    }
+}
+
+void TouchEventHandler::MoveTo(PointerData& pointer, Vec2 position) {
+    if (position == pointer.position) return;
+    pointer.delta = position - std::exchange(pointer.position, position);
+    OnDrag(pointer);
+}
+
+void TouchEventHandler::Lift(const PointerData& pointer) {
+    if (_draggingDataDict.contains(pointer.id)) OnEndDrag(pointer);
 }
 
 void TouchEventHandler::OnPointerDown() {

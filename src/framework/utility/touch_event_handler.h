@@ -3,8 +3,7 @@
 #include "engine/ui/ui_listener.h"
 #include "framework/singleton_component.h"
 
-/// Turns the pointers on an interface element into presses, drags and two-finger pinches. It follows the primary
-/// pointer by itself; a platform with more fingers reports those through the notices.
+/// Turns a press on an interface element, and a second finger that joins it, into drags and pinches.
 class TouchEventHandler : public SingletonComponent<TouchEventHandler>, public UIListener {
 public:
     /// One finger, in screen pixels.
@@ -45,6 +44,9 @@ public:
     Event<> onEndPinch;
 
 private:
+    void MoveTo(PointerData& pointer, Vec2 position);
+    void Lift(const PointerData& pointer);
+    void FollowSecondFinger();
     void OnDragInWorldPoint();
     void OnPinch();
 
@@ -55,4 +57,5 @@ private:
     float _beforeDistanceOfPinch = 0;
     std::map<int, PointerData> _draggingDataDict;
     PointerData _primary;
+    std::optional<PointerData> _second;
 };

@@ -11,11 +11,11 @@ struct Property {
     void (SceneObject::*set)(Vec3);
 };
 
-inline constexpr Property POSITION{&SceneObject::Position, &SceneObject::SetPosition};
-inline constexpr Property LOCAL_POSITION{&SceneObject::LocalPosition, &SceneObject::SetLocalPosition};
-inline constexpr Property LOCAL_SCALE{&SceneObject::LocalScale, &SceneObject::SetLocalScale};
-inline constexpr Property ANGLES{&SceneObject::Angles, &SceneObject::SetAngles};
-inline constexpr Property LOCAL_ANGLES{&SceneObject::LocalAngles, &SceneObject::SetLocalAngles};
+inline constexpr Property kPosition{&SceneObject::Position, &SceneObject::SetPosition};
+inline constexpr Property kLocalPosition{&SceneObject::LocalPosition, &SceneObject::SetLocalPosition};
+inline constexpr Property kLocalScale{&SceneObject::LocalScale, &SceneObject::SetLocalScale};
+inline constexpr Property kAngles{&SceneObject::Angles, &SceneObject::SetAngles};
+inline constexpr Property kLocalAngles{&SceneObject::LocalAngles, &SceneObject::SetLocalAngles};
 
 enum class Mode { Set, Add };
 

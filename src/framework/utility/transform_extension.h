@@ -5,50 +5,50 @@
 /// The framework's transform helpers: `SetPosition(object, x, y, z)`, `SetPositionY(object, y)` and their kin.
 namespace TransformExtension {
 
-inline constexpr TransformEdit::SetAll SetPosition{TransformEdit::POSITION};
-inline constexpr TransformEdit::SetX SetPositionX{TransformEdit::POSITION};
-inline constexpr TransformEdit::SetY SetPositionY{TransformEdit::POSITION};
-inline constexpr TransformEdit::SetZ SetPositionZ{TransformEdit::POSITION};
-inline constexpr TransformEdit::AddAll AddPosition{TransformEdit::POSITION};
-inline constexpr TransformEdit::AddX AddPositionX{TransformEdit::POSITION};
-inline constexpr TransformEdit::AddY AddPositionY{TransformEdit::POSITION};
-inline constexpr TransformEdit::AddZ AddPositionZ{TransformEdit::POSITION};
+inline constexpr TransformEdit::SetAll SetPosition{TransformEdit::kPosition};
+inline constexpr TransformEdit::SetX SetPositionX{TransformEdit::kPosition};
+inline constexpr TransformEdit::SetY SetPositionY{TransformEdit::kPosition};
+inline constexpr TransformEdit::SetZ SetPositionZ{TransformEdit::kPosition};
+inline constexpr TransformEdit::AddAll AddPosition{TransformEdit::kPosition};
+inline constexpr TransformEdit::AddX AddPositionX{TransformEdit::kPosition};
+inline constexpr TransformEdit::AddY AddPositionY{TransformEdit::kPosition};
+inline constexpr TransformEdit::AddZ AddPositionZ{TransformEdit::kPosition};
 
-inline constexpr TransformEdit::SetAll SetLocalPosition{TransformEdit::LOCAL_POSITION};
-inline constexpr TransformEdit::SetX SetLocalPositionX{TransformEdit::LOCAL_POSITION};
-inline constexpr TransformEdit::SetY SetLocalPositionY{TransformEdit::LOCAL_POSITION};
-inline constexpr TransformEdit::SetZ SetLocalPositionZ{TransformEdit::LOCAL_POSITION};
-inline constexpr TransformEdit::AddAll AddLoacalPosition{TransformEdit::LOCAL_POSITION};
-inline constexpr TransformEdit::AddX AddLoacalPositionX{TransformEdit::LOCAL_POSITION};
-inline constexpr TransformEdit::AddY AddLoacalPositionY{TransformEdit::LOCAL_POSITION};
-inline constexpr TransformEdit::AddZ AddLoacalPositionZ{TransformEdit::LOCAL_POSITION};
+inline constexpr TransformEdit::SetAll SetLocalPosition{TransformEdit::kLocalPosition};
+inline constexpr TransformEdit::SetX SetLocalPositionX{TransformEdit::kLocalPosition};
+inline constexpr TransformEdit::SetY SetLocalPositionY{TransformEdit::kLocalPosition};
+inline constexpr TransformEdit::SetZ SetLocalPositionZ{TransformEdit::kLocalPosition};
+inline constexpr TransformEdit::AddAll AddLoacalPosition{TransformEdit::kLocalPosition};
+inline constexpr TransformEdit::AddX AddLoacalPositionX{TransformEdit::kLocalPosition};
+inline constexpr TransformEdit::AddY AddLoacalPositionY{TransformEdit::kLocalPosition};
+inline constexpr TransformEdit::AddZ AddLoacalPositionZ{TransformEdit::kLocalPosition};
 
-inline constexpr TransformEdit::SetAll SetLocalScale{TransformEdit::LOCAL_SCALE};
-inline constexpr TransformEdit::SetX SetLocalScaleX{TransformEdit::LOCAL_SCALE};
-inline constexpr TransformEdit::SetY SetLocalScaleY{TransformEdit::LOCAL_SCALE};
-inline constexpr TransformEdit::SetZ SetLocalScaleZ{TransformEdit::LOCAL_SCALE};
-inline constexpr TransformEdit::AddAll AddLoacalScale{TransformEdit::LOCAL_SCALE};
-inline constexpr TransformEdit::AddX AddLoacalScaleX{TransformEdit::LOCAL_SCALE};
-inline constexpr TransformEdit::AddY AddLoacalScaleY{TransformEdit::LOCAL_SCALE};
-inline constexpr TransformEdit::AddZ AddLoacalScaleZ{TransformEdit::LOCAL_SCALE};
+inline constexpr TransformEdit::SetAll SetLocalScale{TransformEdit::kLocalScale};
+inline constexpr TransformEdit::SetX SetLocalScaleX{TransformEdit::kLocalScale};
+inline constexpr TransformEdit::SetY SetLocalScaleY{TransformEdit::kLocalScale};
+inline constexpr TransformEdit::SetZ SetLocalScaleZ{TransformEdit::kLocalScale};
+inline constexpr TransformEdit::AddAll AddLoacalScale{TransformEdit::kLocalScale};
+inline constexpr TransformEdit::AddX AddLoacalScaleX{TransformEdit::kLocalScale};
+inline constexpr TransformEdit::AddY AddLoacalScaleY{TransformEdit::kLocalScale};
+inline constexpr TransformEdit::AddZ AddLoacalScaleZ{TransformEdit::kLocalScale};
 
-inline constexpr TransformEdit::SetAll SetEulerAngles{TransformEdit::ANGLES};
-inline constexpr TransformEdit::SetX SetEulerAngleX{TransformEdit::ANGLES};
-inline constexpr TransformEdit::SetY SetEulerAngleY{TransformEdit::ANGLES};
-inline constexpr TransformEdit::SetZ SetEulerAngleZ{TransformEdit::ANGLES};
-inline constexpr TransformEdit::AddAll AddEulerAngles{TransformEdit::ANGLES};
-inline constexpr TransformEdit::AddX AddEulerAngleX{TransformEdit::ANGLES};
-inline constexpr TransformEdit::AddY AddEulerAngleY{TransformEdit::ANGLES};
-inline constexpr TransformEdit::AddZ AddEulerAngleZ{TransformEdit::ANGLES};
+inline constexpr TransformEdit::SetAll SetEulerAngles{TransformEdit::kAngles};
+inline constexpr TransformEdit::SetX SetEulerAngleX{TransformEdit::kAngles};
+inline constexpr TransformEdit::SetY SetEulerAngleY{TransformEdit::kAngles};
+inline constexpr TransformEdit::SetZ SetEulerAngleZ{TransformEdit::kAngles};
+inline constexpr TransformEdit::AddAll AddEulerAngles{TransformEdit::kAngles};
+inline constexpr TransformEdit::AddX AddEulerAngleX{TransformEdit::kAngles};
+inline constexpr TransformEdit::AddY AddEulerAngleY{TransformEdit::kAngles};
+inline constexpr TransformEdit::AddZ AddEulerAngleZ{TransformEdit::kAngles};
 
-inline constexpr TransformEdit::SetAll SetLocalEulerAngles{TransformEdit::LOCAL_ANGLES};
-inline constexpr TransformEdit::SetX SetLocalEulerAngleX{TransformEdit::LOCAL_ANGLES};
-inline constexpr TransformEdit::SetY SetLocalEulerAngleY{TransformEdit::LOCAL_ANGLES};
-inline constexpr TransformEdit::SetZ SetLocalEulerAngleZ{TransformEdit::LOCAL_ANGLES};
-inline constexpr TransformEdit::AddAll AddLoacalEulerAngles{TransformEdit::LOCAL_ANGLES};
-inline constexpr TransformEdit::AddX AddLoacalEulerAngleX{TransformEdit::LOCAL_ANGLES};
-inline constexpr TransformEdit::AddY AddLoacalEulerAngleY{TransformEdit::LOCAL_ANGLES};
-inline constexpr TransformEdit::AddZ AddLoacalEulerAngleZ{TransformEdit::LOCAL_ANGLES};
+inline constexpr TransformEdit::SetAll SetLocalEulerAngles{TransformEdit::kLocalAngles};
+inline constexpr TransformEdit::SetX SetLocalEulerAngleX{TransformEdit::kLocalAngles};
+inline constexpr TransformEdit::SetY SetLocalEulerAngleY{TransformEdit::kLocalAngles};
+inline constexpr TransformEdit::SetZ SetLocalEulerAngleZ{TransformEdit::kLocalAngles};
+inline constexpr TransformEdit::AddAll AddLoacalEulerAngles{TransformEdit::kLocalAngles};
+inline constexpr TransformEdit::AddX AddLoacalEulerAngleX{TransformEdit::kLocalAngles};
+inline constexpr TransformEdit::AddY AddLoacalEulerAngleY{TransformEdit::kLocalAngles};
+inline constexpr TransformEdit::AddZ AddLoacalEulerAngleZ{TransformEdit::kLocalAngles};
 
 inline std::vector<Ref<SceneObject>> GetChildren(Ref<SceneObject> object) {
     return object->Children();

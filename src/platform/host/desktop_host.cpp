@@ -6,7 +6,7 @@
 namespace {
 
 /// Long enough for the button that asked to be seen sinking.
-constexpr int ANSWER_FRAMES = 3;
+constexpr int kAnswerFrames = 3;
 
 /// Analytics, rankings and shares: what a phone would send away.
 bool IsReport(std::string_view method) {
@@ -17,8 +17,8 @@ bool IsReport(std::string_view method) {
 
 void DesktopHost::Call(const HostCall& call) {
     Log::Write(IsReport(call.method) ? Log::Level::Info : Log::Level::Debug, "Host: " + call.Text());
-    if (call.method == "showOptionalAd") Answer("FinishInterstial", "", ANSWER_FRAMES);
-    if (call.method == "showRewardVideo") Answer("FinishedPlayingMovieAd", "true", ANSWER_FRAMES);
+    if (call.method == "showOptionalAd") Answer("FinishInterstial", "", kAnswerFrames);
+    if (call.method == "showRewardVideo") Answer("FinishedPlayingMovieAd", "true", kAnswerFrames);
 }
 
 bool DesktopHost::Ask(const HostCall& call) {

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr long TIMEOUT_SECONDS = 10;
+constexpr long kTimeoutSeconds = 10;
 
 }  // namespace
 
@@ -13,7 +13,7 @@ WebRequest::WebRequest(const std::string& address) : _transfer(curl_easy_init())
     curl_easy_setopt(_transfer, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(_transfer, CURLOPT_NOBODY, 1L);
     curl_easy_setopt(_transfer, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(_transfer, CURLOPT_TIMEOUT, TIMEOUT_SECONDS);
+    curl_easy_setopt(_transfer, CURLOPT_TIMEOUT, kTimeoutSeconds);
     curl_easy_setopt(_transfer, CURLOPT_NOSIGNAL, 1L);
     // Otherwise a time-out, or dropping the request, would wait for a name look-up that is still running.
     curl_easy_setopt(_transfer, CURLOPT_QUICK_EXIT, 1L);

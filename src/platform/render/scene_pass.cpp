@@ -134,20 +134,21 @@ void ScenePass::CoverScreen() const {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
+void ScenePass::FourTapCone(const RenderTarget& source, const RenderTarget& dest, float texels) const {
+    dest.Bind();
+    source.Texture().Bind();
+    glUniform2f(_blurProgram->Uniform("reach"), texels / source.Size().x, texels / source.Size().y);
+    CoverScreen();
+}
+
 int ScenePass::ApplyBlur(const Blur& blur, const RenderTarget& picture) {
     if (!_blurProgram) _blurProgram.emplace(Shaders::screenVertex, Shaders::blurFragment);
     _blurProgram->Use();
-    const auto fourTaps = [this](const RenderTarget& from, const RenderTarget& to, float texels) {
-        to.Bind();
-        from.Texture().Bind();
-        glUniform2f(_blurProgram->Uniform("reach"), texels / from.Size().x, texels / from.Size().y);
-        CoverScreen();
-    };
     const glm::ivec2 quarter = glm::max(picture.Size() / 4, 1);
     RenderTarget current(quarter), next(quarter);
-    fourTaps(picture, current, 1);
+    FourTapCone(picture, current, 1);
     for (int i = 0; i < blur.iterations; ++i) {
-        fourTaps(current, next, blur.Reach(i));
+        FourTapCone(current, next, blur.Reach(i));
         std::swap(current, next);
     }
     current.CopyTo(picture.Framebuffer(), {0, 0}, picture.Size());

@@ -24,6 +24,8 @@ private:
     void DrawSky(const Atmosphere& air) const;
     void DrawOutlined(const MultisampleTarget& canvas, const RenderTarget& target);
     void CoverScreen() const;
+    /// One pass of the blur: the mean of four taps, so many texels out along the diagonals.
+    void FourTapCone(const RenderTarget& source, const RenderTarget& dest, float texels) const;
 
     GlProgram _meshProgram;
     /// Few stages have lamps, and the rest should not pay for them.

@@ -4,7 +4,10 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <map>
 
 #include "engine/audio/audio_source.h"
@@ -14,7 +17,31 @@ namespace {
 /// Leaves the limiter room to work in.
 constexpr float kMasterGain = 0.9f;
 
+/// Sound drivers print a line for each device that they try and do not find. While this lives, that goes nowhere,
+/// unless OpenAL's own log has been asked for.
+class QuietDrivers {
+public:
+    QuietDrivers() {
+        const int nowhere = std::getenv("ALSOFT_LOGLEVEL") ? -1 : open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nowhere < 0) return;
+        _errorStream = dup(STDERR_FILENO);
+        if (_errorStream >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    QuietDrivers(const QuietDrivers&) = delete;
+
+    ~QuietDrivers() {
+        if (_errorStream < 0) return;
+        dup2(_errorStream, STDERR_FILENO);
+        close(_errorStream);
+    }
+
+private:
+    int _errorStream = -1;
+};
+
 ALCdevice* OpenDevice(SoundOutput::Target target) {
+    const QuietDrivers quiet;
     return target == SoundOutput::Target::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/device/input.h"
+#include "engine/device/picture_rate.h"
 #include "engine/time/time.h"
 
 namespace {
@@ -79,6 +80,9 @@ void Window::Handle(const SDL_Event& event, const Application& application) {
                 Input::QueueRelease(ToScreen(event.button.x, event.button.y));
             break;
         case SDL_MOUSEMOTION: Input::QueueMove(ToScreen(event.motion.x, event.motion.y)); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: HandleFinger(event.tfinger); break;
         case SDL_WINDOWEVENT: {
             const int change = event.window.event;
             const bool hidden = change == SDL_WINDOWEVENT_MINIMIZED;
@@ -93,8 +97,26 @@ void Window::Handle(const SDL_Event& event, const Application& application) {
     }
 }
 
+void Window::HandleFinger(const SDL_TouchFingerEvent& finger) {
+    if (finger.type == SDL_FINGERDOWN && !_secondFinger)
+        (_firstFinger ? _secondFinger : _firstFinger) = finger.fingerId;
+    const bool lifts = finger.type == SDL_FINGERUP;
+    if (lifts && _firstFinger == finger.fingerId) _firstFinger.reset();
+    if (_secondFinger != finger.fingerId) return;
+
+    if (lifts) {
+        _secondFinger.reset();
+        return Input::SetSecondFinger(std::nullopt);
+    }
+    glm::ivec2 window;
+    SDL_GetWindowSize(_context.Handle(), &window.x, &window.y);
+    const glm::ivec2 point = Vec2(finger.x, finger.y) * Vec2(window);
+    Input::SetSecondFinger(ToScreen(point.x, point.y));
+}
+
 void Window::Run(const Application& application) {
     Clock::time_point due = Clock::now();
+    Clock::time_point lastPicture = due - kFrame;
     while (!_closed) {
         SDL_Event event;
         while (!_closed && (_minimised ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) Handle(event, application);
@@ -107,6 +129,7 @@ void Window::Run(const Application& application) {
         for (int frame = 0; frame < std::min(frames, kMostFramesPerPicture); ++frame) {
             if (!application.runFrame()) return;
         }
+        PictureRate::Report(std::chrono::duration<float>(now - std::exchange(lastPicture, now)).count());
         due = frames > kMostFramesPerPicture ? Clock::now() : due + frames * kFrame;
 
         _renderer.Draw();

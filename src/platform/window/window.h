@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/device/device.h"
 #include "platform/render/gl_context.h"
 #include "platform/render/renderer.h"
 
 union SDL_Event;
+struct SDL_TouchFingerEvent;
 
 /// The desktop window: it feeds `Input` and `Screen`, paces the frames and shows them.
 class Window {
@@ -34,6 +37,7 @@ public:
 
 private:
     void Handle(const SDL_Event& event, const Application& application);
+    void HandleFinger(const SDL_TouchFingerEvent& finger);
     glm::ivec2 DrawableSize() const;
     Vec2 ToScreen(int x, int y) const;
     bool IsOnPicture(Vec2 point) const;
@@ -43,4 +47,6 @@ private:
     bool _closed = false;
     bool _minimised = false;
     bool _pressed = false;
+    std::optional<int64_t> _firstFinger;
+    std::optional<int64_t> _secondFinger;
 };
