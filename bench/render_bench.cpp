@@ -39,6 +39,7 @@ struct Costs {
 
 /// Plays a stage's winning route on a small phone's screen, and draws it with its interface.
 void DrawStage(benchmark::State& state) {
+    Log::PrintFrom(Log::Level::Warning);
     const StageFile stage = StageFile::Load(static_cast<int>(state.range(0)));
     Costs costs;
     float gameMilliseconds = 0;

@@ -68,7 +68,7 @@ MeshBatches::Vertex MeshBatches::Painted(const Surface& surface, const Material&
             .finish = Bytes({std::max(surface.glow, material.glow), surface.gloss, 0, 0})};
 }
 
-void MeshBatches::Prepare(const DrawList& list) {
+void MeshBatches::Prepare(const DrawList& list, float distance) {
     std::erase_if(_residents, [](const auto& entry) { return entry.first.expired(); });
     _opaqueCalls.clear();
     _vertices.clear();
@@ -92,7 +92,7 @@ void MeshBatches::Prepare(const DrawList& list) {
     std::ranges::stable_sort(groups, std::greater(), weight);
     for (Group& group : groups) {
         if (weight(group) >= kInstancingThreshold && _opaqueCalls.size() < kMostInstancedModels) {
-            AddInstances(group);
+            AddInstances(group, distance);
         } else {
             for (const Solid* solid : group) Merge(solid->model.GetMesh(), *solid);
         }
@@ -128,7 +128,7 @@ const MeshBatches::Resident& MeshBatches::ResidentFor(const Model& model) {
     return resident;
 }
 
-void MeshBatches::AddInstances(std::vector<const Solid*>& solids) {
+void MeshBatches::AddInstances(std::vector<const Solid*>& solids, float distance) {
     const Resident& resident = ResidentFor(solids.front()->model);
     const size_t casters = std::ranges::stable_partition(solids, &Solid::shadows).begin() - solids.begin();
     std::vector<Instance> instances;
@@ -140,7 +140,10 @@ void MeshBatches::AddInstances(std::vector<const Solid*>& solids) {
         if (!resident.seeThrough.indices.empty()) Merge(resident.seeThrough, *solid);
     }
     Fill(GL_ARRAY_BUFFER, resident.buffers.instanceBuffer, instances, GL_STREAM_DRAW);
-    _opaqueCalls.push_back({&resident.buffers, 0, resident.indexCount, instances.size(), casters});
+    const bool distant = std::ranges::all_of(solids, [distance](const Solid* solid) {
+        return solid->backdrop && Transformed(solid->model.GetMesh().bounds, solid->matrix).min.z > distance;
+    });
+    _opaqueCalls.push_back({&resident.buffers, 0, resident.indexCount, instances.size(), casters, distant});
 }
 
 void MeshBatches::Merge(const Mesh& mesh, const Solid& solid) {
@@ -201,7 +204,13 @@ int MeshBatches::DrawShadowCasters() const {
 
 int MeshBatches::DrawOpaque() const {
     int calls = 0;
-    for (const Call& call : _opaqueCalls) calls += Draw(call, call.instances);
+    for (const Call& call : _opaqueCalls) calls += call.distant ? 0 : Draw(call, call.instances);
+    return calls;
+}
+
+int MeshBatches::DrawDistant() const {
+    int calls = 0;
+    for (const Call& call : _opaqueCalls) calls += call.distant ? Draw(call, call.instances) : 0;
     return calls;
 }
 

@@ -10,11 +10,14 @@
 /// instanced; all the rest is merged, in world space, into one buffer each frame.
 class MeshBatches {
 public:
-    void Prepare(const DrawList& list);
+    /// Scenery that lies wholly behind the z `distance` counts as distant.
+    void Prepare(const DrawList& list, float distance);
 
     // Each draws with the program in use and returns its number of draw calls.
     int DrawShadowCasters() const;
+    /// All that is opaque and not distant.
     int DrawOpaque() const;
+    int DrawDistant() const;
     /// Back to front.
     int DrawSeeThrough() const;
 
@@ -56,6 +59,7 @@ private:
         size_t indexCount;
         size_t instances;
         size_t casters;  ///< The first so many instances cast shadows.
+        bool distant = false;
     };
 
     struct SeeThroughTriangle {
@@ -67,7 +71,7 @@ private:
     static int Draw(const Call& call, size_t instances);
 
     const Resident& ResidentFor(const Model& model);
-    void AddInstances(std::vector<const DrawList::Solid*>& solids);
+    void AddInstances(std::vector<const DrawList::Solid*>& solids, float distance);
     void Merge(const Mesh& mesh, const DrawList::Solid& solid);
     void UploadMerged();
 

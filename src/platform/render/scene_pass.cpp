@@ -31,11 +31,12 @@ void SetLamps(const GlProgram& program, const std::vector<SceneView::Lamp>& lamp
 
 ScenePass::ScenePass()
     : _meshProgram(Shaders::meshVertex, Shaders::meshFragment),
+      _distantProgram(Shaders::meshVertex, fmt::format("#define DISTANT\n{}", Shaders::meshFragment)),
       _skyProgram(Shaders::screenVertex, Shaders::skyFragment),
       _outlineProgram(Shaders::screenVertex, Shaders::outlineFragment) {}
 
 int ScenePass::Draw(const SceneView& view, const RenderTarget& target) {
-    _batches.Prepare(view.list);
+    _batches.Prepare(view.list, view.air.hazeStart);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
@@ -49,8 +50,13 @@ int ScenePass::Draw(const SceneView& view, const RenderTarget& target) {
     canvas.Bind();
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const GlProgram& meshProgram = UseMeshProgram(view);
+    const GlProgram& meshProgram = MeshProgramFor(view);
+    Use(meshProgram, view);
+    _shadows.Feed(meshProgram);
+    if (!view.lamps.empty()) SetLamps(meshProgram, view.lamps);
     calls += _batches.DrawOpaque();
+    Use(_distantProgram, view);
+    calls += _batches.DrawDistant();
 
     glDepthMask(GL_FALSE);
     if (view.hasSky) {
@@ -99,12 +105,15 @@ const MultisampleTarget& ScenePass::CanvasOf(glm::ivec2 size) {
     return _canvases.emplace_back(size);
 }
 
-const GlProgram& ScenePass::UseMeshProgram(const SceneView& view) {
+const GlProgram& ScenePass::MeshProgramFor(const SceneView& view) {
     if (!view.lamps.empty() && !_lampProgram) {
         _lampProgram.emplace(Shaders::meshVertex,
                              fmt::format("#define LAMPS {}\n{}", Shaders::kMaxLamps, Shaders::meshFragment));
     }
-    const GlProgram& program = view.lamps.empty() ? _meshProgram : *_lampProgram;
+    return view.lamps.empty() ? _meshProgram : *_lampProgram;
+}
+
+void ScenePass::Use(const GlProgram& program, const SceneView& view) const {
     program.Use();
     glUniformMatrix4fv(program.Uniform("viewProjection"), 1, GL_FALSE, &view.viewProjection[0][0]);
     Set(program, "toEye", view.list.eye.rotation * -kForward);
@@ -116,9 +125,6 @@ const GlProgram& ScenePass::UseMeshProgram(const SceneView& view) {
     Set(program, "haze", {view.air.hazeStart, 1 / std::max(view.air.hazeDepth, 0.01f), view.air.haze});
     const Color wash = view.air.washColor;
     glUniform4f(program.Uniform("wash"), wash.r, wash.g, wash.b, view.air.wash);
-    if (!view.lamps.empty()) SetLamps(program, view.lamps);
-    _shadows.Feed(program);
-    return program;
 }
 
 void ScenePass::DrawSky(const Atmosphere& air) const {

@@ -19,7 +19,8 @@ public:
     int ApplyBlur(const Blur& blur, const RenderTarget& picture);
 
 private:
-    const GlProgram& UseMeshProgram(const SceneView& view);
+    const GlProgram& MeshProgramFor(const SceneView& view);
+    void Use(const GlProgram& program, const SceneView& view) const;
     const MultisampleTarget& CanvasOf(glm::ivec2 size);
     void DrawSky(const Atmosphere& air) const;
     void DrawOutlined(const MultisampleTarget& canvas, const RenderTarget& target);
@@ -30,6 +31,8 @@ private:
     GlProgram _meshProgram;
     /// Few stages have lamps, and the rest should not pay for them.
     std::optional<GlProgram> _lampProgram;
+    /// Takes no shadows, lamps or highlights, which the wash would hide and which are most of a pixel's cost.
+    GlProgram _distantProgram;
     GlProgram _skyProgram;
     GlProgram _outlineProgram;
     std::optional<GlProgram> _blurProgram;

@@ -61,10 +61,15 @@ float Sunlit(vec3 normal) {
 
 void main() {
     vec3 normal = worldNormal * inversesqrt(max(dot(worldNormal, worldNormal), 1e-8));
-    float glow = surface.x, piece = 1.0 - surface.z;
+    float glow = surface.x;
     float washed = surface.z * smoothstep(0.0, 1.6, worldPosition.z - haze.x);
+#ifdef DISTANT
+    const float piece = 0.0, gloss = 0.0, sunlit = 1.0;
+#else
+    float piece = 1.0 - surface.z, gloss = surface.y;
     // Shadows are faint behind the action, where they would compete with it, and never hide a piece.
     float sunlit = mix(Sunlit(normal), 1.0, washed * 0.5 + piece * 0.2 * (1.0 - abs(normal.y)));
+#endif
     vec3 sun = sunLight * sunlit;
     float facingEye = max(dot(normal, toEye), 0.0);
     // Light from the camera's side keeps shapes readable in the shade.
@@ -82,7 +87,7 @@ void main() {
 #endif
     float aligned = max(dot(normal, normalize(toSun + toEye)), 0.0);
     float highlight = aligned / (60.0 - 59.0 * aligned);
-    vec3 lit = albedo.rgb * mix(light, max(light, vec3(0.72 + 0.5 * facingEye)), glow) + sun * highlight * surface.y * 0.8;
+    vec3 lit = albedo.rgb * mix(light, max(light, vec3(0.72 + 0.5 * facingEye)), glow) + sun * highlight * gloss * 0.8;
     // A rim of sky light on their upper edges lifts dark pieces off what is behind them.
     float grazing = 1.0 - facingEye;
     lit += skyLight * (albedo.rgb + 0.2) * (piece * grazing * grazing * grazing * clamp(normal.y + 0.4, 0.0, 1.0) * (1.0 - normal.y * normal.y) * 0.7);

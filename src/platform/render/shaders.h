@@ -16,6 +16,6 @@ struct Shaders {
     static const char* const spriteVertex;
     static const char* const spriteFragment;
 
-    /// `meshFragment` takes lamps when LAMPS is defined as this.
+    /// `meshFragment` takes lamps when LAMPS is defined as this, and draws plain scenery when DISTANT is defined.
     static constexpr int kMaxLamps = 6;
 };
