@@ -112,10 +112,12 @@ void GameManager::PlaceStage(const Template& stage) {
 
 Routine GameManager::LoadStageDone() {
     co_await Until(IsInterfaceLoaded);
-    UIManager::Instance()->ShowLoading(false);
     _endignManager = UIManager::Instance()->EndingManager();
     _isStageReady = true;
     if (IsPastTheEnd()) _endignManager->ShowComingSoon();
+    // Presses come first in a frame, so the cover keeps them off until the stage and the display were first active.
+    co_await EndOfFrame();
+    UIManager::Instance()->ShowLoading(false);
 }
 
 void GameManager::LoadNextStage() {

@@ -24,7 +24,7 @@ public:
 
     EGameState State() const { return _state; }
     void SetState(EGameState state);
-    /// Loading is over, with or without a stage, and the loading cover is lifted.
+    /// Loading is over, with or without a stage. The loading cover lifts at the next end of a frame.
     bool IsStageReady() const { return _isStageReady; }
     Ref<Camera> CameraMain();
 

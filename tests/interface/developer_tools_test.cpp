@@ -1,5 +1,7 @@
 #include "engine/device/device.h"
+#include "engine/visual/draw_list.h"
 #include "engine/visual/photos.h"
+#include "engine/visual/visual.h"
 #include "interface/screen_test.h"
 
 namespace {
@@ -67,6 +69,17 @@ TEST_F(DeveloperToolsTest, ACaptureStaysInsideTheDataFolder) {
         EXPECT_TRUE(capture(fields).empty()) << fields;
         EXPECT_EQ(TakeErrors().size(), 1);
     }
+}
+
+TEST_F(DeveloperToolsTest, AGizmoShowsInALoneTemplateAndNotInTheGame) {
+    const auto draw = [&] {
+        DrawList list;
+        Place("{at: [1, 2, 3], DrawGizmos: {}}")->Get<Visual>()->Draw(list);
+        return list.solids.size();
+    };
+    EXPECT_EQ(draw(), 1);
+    Open(kPlainPosition);
+    EXPECT_EQ(draw(), 0);
 }
 
 }  // namespace

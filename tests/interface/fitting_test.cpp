@@ -1,3 +1,4 @@
+#include "blocks/movement/controlable.h"
 #include "engine/ui/ui_label.h"
 #include "engine/visual/camera.h"
 #include "interface/screen_test.h"
@@ -39,6 +40,24 @@ TEST_F(FittingTest, OnlyTallScreensWidenCamerasAndLowerAnchors) {
         RunFrames(1);
         EXPECT_EQ(object->Get<Camera>()->FieldOfView(), fieldOfView);
         EXPECT_TRUE(Near(object->LocalPosition(), {0, -drop, 0}));
+    }
+}
+
+TEST_F(FittingTest, AVirtualCameraTakesOverFromTheStartOrWhenTold) {
+    for (const bool playOnAwake : {true, false}) {
+        Restart({.screenWidth = 750, .screenHeight = 1700});
+        Open(kPlainPosition);
+        const Vec3 lookout{3, 9, -12};
+        const Ref<SceneObject> eye = Place(fmt::format(
+            "{{at: [3, 9, -12], VirtualCamera: {{}}, VirtualCameraActivation: {{playOnAwake: {}}}}}", playOnAwake));
+        RunSeconds(4);
+        EXPECT_EQ(Near(Camera::Main()->Object()->Position(), lookout, 0.1f), playOnAwake);
+        eye->Notify([](Component& part) {
+            if (auto* controlable = dynamic_cast<IControlable*>(&part)) controlable->Enable(true);
+        });
+        RunSeconds(4);
+        EXPECT_TRUE(Near(Camera::Main()->Object()->Position(), lookout, 0.1f));
+        EXPECT_NEAR(Camera::Main()->FieldOfView(), 70, 0.1f);
     }
 }
 

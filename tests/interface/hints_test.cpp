@@ -1,4 +1,5 @@
 #include "engine/tween/tween_component.h"
+#include "framework/define.h"
 #include "interface/hints/hint_aim.h"
 #include "interface/hints/hint_indicator.h"
 #include "interface/screen_test.h"
@@ -31,6 +32,7 @@ TEST_F(HintsTest, ABoughtHintSurvivesARetryButNotAQuit) {
     EXPECT_EQ(Markers(), "X");
     EXPECT_FALSE(Find("HintButton")->IsShown());
     EXPECT_EQ(host->Count("showRewardVideo"), 1);
+    EXPECT_EQ(CommonDefine::HintCount(), Define::START_HINT_COUNT);
 
     Relaunch();
     StartTap();

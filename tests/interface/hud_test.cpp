@@ -1,3 +1,4 @@
+#include "engine/device/input.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_sprite.h"
 #include "framework/names.h"
@@ -120,6 +121,35 @@ TEST_F(HudTest, TheShopButtonIsDeadWhileItSlidesAwayAfterTheFirstTap) {
     ExpectAttemptAt(kPlainPosition, [&] { Click("RetryButton"); });
 }
 
+TEST_F(HudTest, APressInEveryFrameOfALoadStartsEvenAFrozenStage) {
+    Play(kPlainPosition, "Stage: {TimeScaleBeforeTapToStart: 0}");
+    const Ref<GameManager> old = Manager();
+    Click("RetryButton");
+    ASSERT_TRUE(RunUntil([&] { return !old; }));
+    for (int frame = 0; frame < 30; ++frame) {
+        Input::QueuePress({375, 300});
+        RunFrames(1);
+    }
+    RunSeconds(1);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(CanClick("RetryButton"));
+}
+
+TEST_F(HudTest, OnlyAPositionWithNoTemplateSaysSo) {
+    ProvideStage(kPlainPosition, std::nullopt);
+    Boot(kPlainPosition);
+    StartTap();
+    ShootAtNothing();
+    EXPECT_TRUE(Find("MissingStageCard")->IsActive());
+    EXPECT_EQ(Manager()->Object()->ChildCount(), 0);
+    EXPECT_EQ(Manager()->ShootRemain, CommonDefine::TotalShoot - 1);
+
+    ProvideStage(kPlainPosition, kLevers);
+    RunSeconds(1);
+    ExpectAttemptAt(kPlainPosition, [&] { Click("RetryButton"); });
+    EXPECT_FALSE(Find("MissingStageCard")->IsActive());
+}
+
 TEST_F(HudTest, SettingsSwitchTheirFlagsAndGiveTheTimeScaleBack) {
     Open(kPlainPosition);
     for (const float scale : {0.0f, 0.5f}) {
@@ -141,6 +171,18 @@ TEST_F(HudTest, SettingsSwitchTheirFlagsAndGiveTheTimeScaleBack) {
         EXPECT_NE(flag(), before) << button;
         EXPECT_NE(Find<UISprite>(button)->SpriteName(), picture) << button;
     }
+}
+
+TEST_F(HudTest, OnlySwitchingVibrationOnBuzzes) {
+    Play(kPlainPosition);
+    UserData::SetIsVibrate(true);
+    ShootAtNothing();
+    ExpectAttemptAt(kPlainPosition, [&] { Click("RetryButton"); });
+    Click("SettingsButton");
+    Click("VibrationButton");
+    EXPECT_FALSE(Logged("Buzz"));
+    Click("VibrationButton");
+    EXPECT_TRUE(Logged("Buzz"));
 }
 
 TEST_F(HudTest, APulseLeavesItsButtonAsItFoundIt) {

@@ -18,6 +18,7 @@ TEST_F(ResultsTest, AClearIsClaimedAndLeadsToTheNextPosition) {
     WinAndWaitForClaim(kPlainPosition);
     EXPECT_EQ(TextOf("ClearedNumber"), "4");
     EXPECT_FALSE(Find("RetryButton")->IsShown() || Find("Magazine")->IsShown());
+    EXPECT_FALSE(CanClick("NextButton"));
     const int plays = UserData::PlayCount();
 
     ExpectAttemptAt(kPlainPosition + 1, [&] { Click("ClaimButton"); });
@@ -70,6 +71,15 @@ TEST_F(ResultsTest, AClearPaysOnceAndGoesOnOnceHoweverItIsPressedAndAnswered) {
     }
 }
 
+TEST_F(ResultsTest, AStageThatEndsBeforeItsFirstTapTakesTheMenuAway) {
+    Open(kPlainPosition);
+    Tap(MiddleOf("ShopButton"));
+    Manager()->SetState(EGameState::WIN);
+    RunSeconds(4);
+    for (const char* name : {"Shop", "ShopButton", "StartPrompt"}) EXPECT_FALSE(Find(name)->IsActive()) << name;
+    ExpectAttemptAt(kPlainPosition + 1, [&] { Click("ClaimButton"); });
+}
+
 TEST_F(ResultsTest, TheVideoClaimWaitsForAVideo) {
     host->videoIsReady = false;
     WinAndWaitForClaim(kPlainPosition);
@@ -104,9 +114,7 @@ TEST_F(ResultsTest, ComingSoonFollowsTheLastPosition) {
     Play(last);
     Manager()->SetState(EGameState::WIN);
     const Ref<GameManager> old = Manager();
-    ASSERT_TRUE(RunUntil([] { return Find("PrizeRoom")->IsShown() || CanClick("ClaimButton"); }));
-    if (Find("PrizeRoom")->IsShown()) Find("PrizeRoom")->Send("NoThanksTouched");
-    Click("ClaimButton");
+    for (const char* button : {"OpenButton0", "LeaveRoomButton", "ClaimButton"}) Click(button);
     ASSERT_TRUE(RunUntilReloaded(old));
     RunSeconds(1);
     EXPECT_TRUE(Find("ComingSoon")->IsActive());

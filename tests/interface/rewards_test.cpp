@@ -38,6 +38,7 @@ protected:
         Await("ClaimButton");
         UIManager::Instance()->EndingManager()->ShowHintBox();
         Await("DeclineHintBoxButton");
+        EXPECT_FALSE(CanClick("HintButton"));
     }
 
     /// Presses those buttons in turn, where they stand now, for that long.

@@ -1,5 +1,6 @@
 #include "engine/device/input.h"
 #include "engine/ui/ui_camera.h"
+#include "engine/ui/ui_sprite.h"
 #include "engine/visual/skinned_renderer.h"
 #include "interface/screen_test.h"
 #include "interface/skins/skin_manager.h"
@@ -105,6 +106,26 @@ TEST_F(ShopTest, QuittingDuringTheHopsKeepsTheSkinThatWasPaidFor) {
     Relaunch();
     EXPECT_EQ(CommonDefine::TotalCoin(), 0);
     EXPECT_EQ(SkinManager::UnlockedSkins().size(), 2);
+}
+
+TEST_F(ShopTest, AReloadDuringTheHopsStillRaisesThePrice) {
+    Own(1, 900);
+    OpenShop();
+    Click("UnlockButton");
+    ExpectAttemptAt(kPlainPosition, [] { Host::Answer("FinishInterstial"); });
+    EXPECT_EQ(SkinManager::UnlockCommonPrice(), 1080);
+}
+
+TEST_F(ShopTest, AnIconsUnlockAnimationSparklesOnItAndThenShowsTheSkin) {
+    OpenShop();
+    const Ref<SceneObject> icon = Find("Skin_5");
+    icon->Send("PlayUnlockAnimation");
+    RunSeconds(0.05f);
+    EXPECT_LT(icon->LocalScale().x, 1);
+    EXPECT_TRUE(Find("UnlockSparkles")->IsActive() && Near(Find("UnlockSparkles")->Position(), icon->Position()));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Near(icon->LocalScale(), Vec3(1)));
+    EXPECT_EQ(icon->FindDescendant("Portrait")->Get<UISprite>()->SpriteName(), "Skin_5");
 }
 
 TEST_F(ShopTest, APageSellsOnlyWhatIsOpenAffordableAndStillLocked) {

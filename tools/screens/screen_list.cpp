@@ -4,7 +4,7 @@
 
 #include "core/game.h"
 #include "core/game_manager.h"
-#include "framework/consent/gdpr_controller.h"
+#include "engine/assets/resources.h"
 #include "framework/names.h"
 #include "interface/hud/ui_manager.h"
 #include "platform/host/desktop_host.h"
@@ -22,10 +22,9 @@ void Loading(ScreenDriver& game) {
     game.Run(0.6f);
 }
 
-void Consent(ScreenDriver& game, int page) {
-    game.Open(4);
-    GDPRController::Instance()->ShowGDRPAtIndex(page);
-    game.Run(0.4f);
+void MissingStage(ScreenDriver& game) {
+    Resources::Provide("stages/" + CommonDefine::StageAddress(CommonDefine::GetStageIndexByOrder(31)), std::nullopt);
+    game.Open(31);
 }
 
 void BoughtHint(ScreenDriver& game) {
@@ -35,7 +34,7 @@ void BoughtHint(ScreenDriver& game) {
 }
 
 void EmptyMagazine(ScreenDriver& game) {
-    game.Play(4);
+    game.Play(PositionOf(5));
     while (GameManager::Instance()->CanShoot()) GameManager::Instance()->Shoot();
     game.Tap({5, 5});
 }
@@ -48,7 +47,7 @@ void Settings(ScreenDriver& game) {
 
 void Clear(ScreenDriver& game) {
     CommonDefine::SetRewardProgress(5);
-    game.Win(128);
+    game.Win(27);
     game.Await("ClaimButton");
     game.Run(0.5f);
 }
@@ -119,7 +118,7 @@ void OpenedHintBox(ScreenDriver& game) {
 
 void Shop(ScreenDriver& game, int ownedSkins, int pagesOnwards = 0) {
     OwnSkins(ownedSkins);
-    CommonDefine::SetTotalCoin(2400);
+    CommonDefine::SetTotalCoin(350 * (ownedSkins - 1));
     game.Open(4);
     game.Press("ShopButton");
     for (int page = 0; page < pagesOnwards; ++page) game.Press("NextPageButton");
@@ -166,9 +165,10 @@ const std::vector<ScreenShot>& AllScreenShots() {
     static const std::vector<ScreenShot> shots{
         {"loading", Loading},
         {"start", [](ScreenDriver& game) { game.Open(4); }},
+        {"missing_stage", MissingStage},
         {"tutorial", [](ScreenDriver& game) { game.Play(1); }},
         {"note_one_target", [](ScreenDriver& game) { game.Open(PositionOf(50)); }},
-        {"note_one_shot", [](ScreenDriver& game) { game.Open(PositionOf(73)); }},
+        {"note_one_shot", [](ScreenDriver& game) { game.Open(PositionOf(218)); }},
         {"note_hint", [](ScreenDriver& game) { game.Play(PositionOf(5)); }},
         {"hint", BoughtHint},
         {"empty_magazine", EmptyMagazine},
@@ -183,15 +183,12 @@ const std::vector<ScreenShot>& AllScreenShots() {
         {"hint_box", HintBox},
         {"hint_box_opened", OpenedHintBox},
         {"shop", [](ScreenDriver& game) { Shop(game, 7); }},
+        {"shop_new_player", [](ScreenDriver& game) { Shop(game, 1); }},
         {"shop_closed_tier", [](ScreenDriver& game) { Shop(game, 3, 1); }},
         {"shop_prize_room", [](ScreenDriver& game) { Shop(game, 27); }},
         {"shop_special", [](ScreenDriver& game) { Shop(game, 45); }},
         {"game_over", GameOver},
         {"coming_soon", [](ScreenDriver& game) { game.Open(CommonDefine::MaxStage() + 1); }},
-        {"consent_1", [](ScreenDriver& game) { Consent(game, 0); }},
-        {"consent_2", [](ScreenDriver& game) { Consent(game, 1); }},
-        {"consent_3", [](ScreenDriver& game) { Consent(game, 2); }},
-        {"consent_4", [](ScreenDriver& game) { Consent(game, 3); }},
         {"developer", DeveloperPanel},
         {"level_select", LevelSelect},
         {"consent", Consent({})},
@@ -202,7 +199,6 @@ const std::vector<ScreenShot>& AllScreenShots() {
          Consent({"LearnMoreButton", "ChooseButton", "AdvertsSwitch", "ConfirmButton", "SaveChoicesButton"})},
         {"title", ReadyMade(SceneName::TITLE)},
         {"mode_select", ReadyMade(SceneName::MODE_SELECT)},
-        {"level_select", ReadyMade(SceneName::LEVEL_SELECT)},
         {"load", ReadyMade(SceneName::LOAD)},
         {"result", ReadyMade(SceneName::RESULT)},
     };

@@ -1,5 +1,6 @@
 #include "core/common_define.h"
 #include "core/game_manager.h"
+#include "engine/time/time.h"
 #include "framework/define.h"
 #include "framework/main_manager.h"
 #include "interface/hud/ui_manager.h"
@@ -43,6 +44,8 @@ class DeveloperPanel final : public Component {
     static bool LeavePosition() {
         if (!UIManager::Instance()->TakeTouch()) return false;
         MainManager::Instance()->NextStage.Release();
+        // This stage may be frozen, and the cover over a missing one lifts on game time.
+        Time::SetScale(1);
         return true;
     }
 

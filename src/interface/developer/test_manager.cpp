@@ -5,7 +5,9 @@ namespace {
 /// A developers' panel that follows the control type and the game state.
 class TestManager final : public Component {
     Ref<SceneObject> _menuLose, _buttonFire, _pointer;
-    FIELDS(_menuLose, _buttonFire, _pointer)
+    /// A template may list objects here; nothing hides them.
+    std::vector<Ref<SceneObject>> _listNeedHide;
+    FIELDS(_menuLose, _buttonFire, _pointer, _listNeedHide)
 
     void Enabled() override {
         ListenWhileEnabled(GameManager::OnGameStateChanged, &TestManager::OnGameStateChanged);

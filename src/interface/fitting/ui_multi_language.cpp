@@ -22,28 +22,38 @@ class UIMultiLanguage final : public Component {
            _listOffsetPosittion, _listSpacing, _listFont)
 
     void Created() override {
-        const Slot slot = CurrentSlot();
+        const Language language = MainManager::Instance()->CurrentLanguage;
+        const Slot slot = SlotOf(language);
         const std::string& value = slot == Main ? _valueMain : slot == Chinese ? _valueThird : _valueEng;
         if (slot == Other) Shift(_offsetPosition);
         if (const Ref<UISprite> sprite = Get<UISprite>()) sprite->SetSpriteName(value);
         if (const Ref<UILabel> label = Get<UILabel>()) {
             label->SetText(value);
-            label->SetFontSize(Entry(_listFontSize, label->FontSize()));
-            Shift(Entry(_listOffsetPosittion, {}));
-            if (!_listSpacing.empty()) label->SetSpacing(glm::trunc(Entry(_listSpacing, {})));
-            if (const std::string font = Entry(_listFont, {}); !font.empty()) label->SetFont(font);
+            label->SetFontSize(GetFontSizeByLanguage(language));
+            Shift(GetOffsetByLanguage(language));
+            if (!_listSpacing.empty()) label->SetSpacing(glm::trunc(GetSpacing(language)));
+            if (const std::string font = GetFont(language); !font.empty()) label->SetFont(font);
         }
         if (const Ref<UIWidget> widget = Get<UIWidget>(); widget && _shouldMakePixelPerfect) widget->MakePixelPerfect();
     }
 
-    Slot CurrentSlot() const {
-        if (MainManager::Instance()->CurrentLanguage == _mainLanguage) return Main;
+    int GetFontSizeByLanguage(Language language) const {
+        const Ref<UILabel> label = Get<UILabel>();
+        return Entry(_listFontSize, language, label ? label->FontSize() : 0);
+    }
+    Vec2 GetOffsetByLanguage(Language language) const { return Entry(_listOffsetPosittion, language, {}); }
+    Vec2 GetSpacing(Language language) const { return Entry(_listSpacing, language, {}); }
+    std::string GetFont(Language language) const { return Entry(_listFont, language, {}); }
+
+    Slot SlotOf(Language language) const {
+        if (language == _mainLanguage) return Main;
         return MainManager::Instance()->IsChineseLanguage() ? Chinese : Other;
     }
 
     template <class T>
-    T Entry(const std::vector<T>& list, T otherwise) const {
-        return CurrentSlot() < list.size() ? list[CurrentSlot()] : otherwise;
+    T Entry(const std::vector<T>& list, Language language, T otherwise) const {
+        const Slot slot = SlotOf(language);
+        return slot < list.size() ? list[slot] : otherwise;
     }
 
     void Shift(Vec2 offset) const { Object()->SetLocalPosition(Object()->LocalPosition() + Vec3(offset, 0)); }

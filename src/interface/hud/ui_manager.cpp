@@ -145,7 +145,7 @@ void UIManager::BlinkActionFor(Ref<SceneObject> object) {
 }
 
 void UIManager::TapToStart_TTS() {
-    _playing = true;
+    _menuIsGone = true;
     // A shop that was about to open stays shut, and so would never give the buttons back.
     Tween().Kill(_btnSetting);
     _canTouch = true;
@@ -234,6 +234,11 @@ Routine UIManager::WarnOfEmptyMagazine() {
 Routine UIManager::HideIngameUI() {
     co_await EndOfFrame();
     for (const Ref<SceneObject> element : {_btnShoot, _btnHint, _btnRetry, _currentStage}) Hide(element);
+
+    // A stage can end before its first tap. A shop opened over the result would take the answer to the result's video.
+    _menuIsGone = true;
+    Tween().Kill(_btnSetting);
+    for (const Ref<SceneObject> element : {_btnSkin, _btnSetting, _tapToStart}) Hide(element);
 }
 
 void UIManager::HintTouched() {
@@ -285,7 +290,7 @@ void UIManager::AdManager_InterstitialComplete() {
 
 void UIManager::OpenSkinTouched() {
     // The button can still be hit while it slides away after the first tap.
-    if (!_playing && TakeTouch()) Start(OpenShop());
+    if (!_menuIsGone && TakeTouch()) Start(OpenShop());
 }
 
 Routine UIManager::OpenShop() {
@@ -298,7 +303,7 @@ Routine UIManager::OpenShop() {
 
 Routine UIManager::SkinToMainMenu() {
     co_await EndOfFrame();
-    if (_playing) co_return;
+    if (_menuIsGone) co_return;
     RefreshShopDot();
     Slide(_shop, _shop.home, kSlideSeconds);
     Slide(_setting, _setting.home, DurationAnimationMove).Keyed(_btnSetting).OnComplete([this] { _canTouch = true; });

@@ -119,7 +119,8 @@ private:
     /// The play position of this attempt; the saved one moves on with a win.
     int _position = 0;
     int _totalShoot = 0;
-    bool _playing = false;
+    /// The menu has gone for good: the stage was started, or has ended.
+    bool _menuIsGone = false;
     bool _shouldRunBtnRetryBtn = true;
     bool _canTouch = true;
     bool _canTouchHint = true;

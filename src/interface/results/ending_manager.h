@@ -36,6 +36,8 @@ private:
 
     void ShowGameClearBanner();
     void ShowGunHoles();
+    /// For laying the banner out: the title will slide in from where it stands now.
+    void SetTargetLabelPos() { _targetLabelPosition = _text->LocalPosition(); }
     TweenSequence NewSequence();
     TweenHandle Grow(Ref<SceneObject> object, float scale);
     TweenHandle FadeClearPanel(float alpha);
@@ -71,7 +73,8 @@ private:
     FIELDS(_rewardProgressManager, _gameClear, _gameOver, _background, _lblCurrentStage, _frameBg, _text, _buttonNext,
            _btnClaim, _btnClaimVideo, _btnGetSkin, _btnNoThanks, _listGunHoles, _targetLabelPosition, _comingSoonLabel,
            _rewardProgress, _sprReward)
-    CALLS(ClaimNormalTouched, ClaimVideoTouched, GetSkinTouched, NoThanksTouched, RetryTouched, NextTouched)
+    CALLS(ClaimNormalTouched, ClaimVideoTouched, GetSkinTouched, NoThanksTouched, RetryTouched, NextTouched,
+          SetTargetLabelPos)
 
     Ref<UIWidget> _panelGameClear;
     /// The play position just cleared.

@@ -53,8 +53,8 @@ int PriceAt(const Prices& prices, int index) {
 }
 
 Skins PrizeRoomSkins() {
-    Skins skins = SkinCatalogue::SkinsOf(Tier::PrizeBox);
-    std::ranges::copy(SkinCatalogue::SkinsOf(Tier::PrizeBox2), std::back_inserter(skins));
+    Skins skins = SkinCatalogue::PrizeBoxSkins();
+    std::ranges::copy(SkinCatalogue::PrizeBox2Skins(), std::back_inserter(skins));
     return skins;
 }
 
@@ -96,7 +96,7 @@ void SkinCatalogue::ReinitSkins() {
     if (CommonDefine::EquippedSkin().empty()) CommonDefine::SetEquippedSkin(Define::DEFAULT_SKIN);
     state.equipped = Named(state.all, CommonDefine::EquippedSkin());
 
-    state.rewardForProgress = Named(SkinsOf(Tier::Special), CommonDefine::RewardForProgress());
+    state.rewardForProgress = Named(SpecialSkins(), CommonDefine::RewardForProgress());
     if (!state.rewardForProgress) GetNextRewardForProgress();
     state.rewardForPrizeBox = Named(PrizeRoomSkins(), CommonDefine::RewardForPrizeBox());
     if (!state.rewardForPrizeBox) GetNextRewardForPrizeBox();
@@ -115,12 +115,16 @@ Skins SkinCatalogue::SkinsOf(Tier tier) {
     return skins;
 }
 
+const std::vector<SkinObject>& SkinCatalogue::SkinObjects() {
+    return Catalogue().objects;
+}
+
 const Skins& SkinCatalogue::UnlockedSkins() {
     return Catalogue().unlocked;
 }
 
 SkinRef SkinCatalogue::DefaultSkin() {
-    return Named(SkinsOf(Tier::Common), Define::DEFAULT_SKIN);
+    return Named(CommonSkins(), Define::DEFAULT_SKIN);
 }
 
 SkinRef SkinCatalogue::EquippedSkin() {
@@ -129,7 +133,7 @@ SkinRef SkinCatalogue::EquippedSkin() {
 
 const SkinObject* SkinCatalogue::GetSkinObject(const SkinRef& skin) {
     const auto found = std::ranges::find(AllSkins(), skin);
-    return found == AllSkins().end() ? nullptr : &Catalogue().objects[found - AllSkins().begin()];
+    return found == AllSkins().end() ? nullptr : &SkinObjects()[found - AllSkins().begin()];
 }
 
 const SkinObject* SkinCatalogue::GetSkinObject(std::string_view assetName) {
@@ -188,7 +192,7 @@ SkinRef SkinCatalogue::RewardForPrizeBox() {
 }
 
 void SkinCatalogue::GetNextRewardForProgress() {
-    CommonDefine::SetRewardForProgress(DrawReward(Catalogue().rewardForProgress, SkinsOf(Tier::Special)));
+    CommonDefine::SetRewardForProgress(DrawReward(Catalogue().rewardForProgress, SpecialSkins()));
 }
 
 void SkinCatalogue::GetNextRewardForPrizeBox() {

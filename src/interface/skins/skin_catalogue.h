@@ -22,6 +22,13 @@ public:
     /// In catalogue order.
     static const Skins& AllSkins();
     static Skins SkinsOf(Define::SkinType tier);
+    static Skins CommonSkins() { return SkinsOf(Define::SkinType::Common); }
+    static Skins CommonPlusSkins() { return SkinsOf(Define::SkinType::CommonPlus); }
+    static Skins PrizeBoxSkins() { return SkinsOf(Define::SkinType::PrizeBox); }
+    static Skins PrizeBox2Skins() { return SkinsOf(Define::SkinType::PrizeBox2); }
+    static Skins SpecialSkins() { return SkinsOf(Define::SkinType::Special); }
+    /// One for each of `AllSkins`, in the same order.
+    static const std::vector<SkinObject>& SkinObjects();
     /// In the order in which they were unlocked.
     static const Skins& UnlockedSkins();
     static SkinRef DefaultSkin();
@@ -47,6 +54,9 @@ public:
     static bool HasAvailableSkin(Define::SkinType tier);
     static bool HasAvailableCommonSkin() { return HasAvailableSkin(Define::SkinType::Common); }
     static bool HasAvailableCommonPlusSkin() { return HasAvailableSkin(Define::SkinType::CommonPlus); }
+    static bool HasAvailablePrizeBoxSkin() { return HasAvailableSkin(Define::SkinType::PrizeBox); }
+    static bool HasAvailablePrizeBox2Skin() { return HasAvailableSkin(Define::SkinType::PrizeBox2); }
+    static bool HasAvailableSpecialSkin() { return HasAvailableSkin(Define::SkinType::Special); }
     static bool CanUseCommonPlusSkin();
     static int UnlockCommonPrice();
     static int UnlockCommonPlusPrice();

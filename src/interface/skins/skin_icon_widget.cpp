@@ -17,7 +17,7 @@ void SkinIconWidget::SetUnlocked(bool unlocked) {
     _unlocked = unlocked;
     if (!_skinInfo) return;
     _iconSprite->SetSpriteName(unlocked ? _skinInfo->UnlockedIconName : _skinInfo->LockedIconName);
-    _button->SetEnabled(unlocked || _selected);
+    SetButtonEnabled(unlocked);
 }
 
 void SkinIconWidget::OnSkinIconSelected() {

@@ -15,6 +15,9 @@ public:
     /// How it is shown, which a developer's switch can set apart from what the player owns.
     bool Unlocked() const { return _unlocked; }
     void SetUnlocked(bool unlocked);
+    bool ButtonEnabled() const { return _button->IsEnabled(); }
+    /// The selected icon's button stays enabled.
+    void SetButtonEnabled(bool enabled) { _button->SetEnabled(enabled || _selected); }
 
     /// Shows the frame of a selected icon without selecting it.
     void SelectedFX(bool shown) { _selectedSprite->SetActive(shown); }

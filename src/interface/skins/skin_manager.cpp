@@ -218,8 +218,10 @@ Routine SkinManager::HopAndUnlock(Icons candidates) {
         const Ref<SkinIconWidget> next = candidates[Random::Range(0, count)];
         if (route.empty() || next != route.back()) route.push_back(next);
     }
-    // The skin is saved along with its price, so that quitting during the hops loses nothing.
+    // The purchase is settled before the hops, which a quit or a reload can cut short.
     UnlockSkin(route.back()->SkinInfo());
+    CalculateUnlockPrice();
+    CalculateUnlockCommonPlusPrice();
 
     _scrollView->SetCanDrag(false);
     for (int hop = 0; hop < hops; ++hop) {
@@ -237,8 +239,6 @@ void SkinManager::UnlockRandomCallback(Ref<SkinIconWidget> icon) {
     _canTouch = true;
     icon->SetUnlocked(true);
     SelectSkinIcon(icon);
-    CalculateUnlockPrice();
-    CalculateUnlockCommonPlusPrice();
 
     const int coins = CommonDefine::TotalCoin();
     CheckShowButtonUnlock(coins);
