@@ -65,6 +65,6 @@ void DrawStage(benchmark::State& state) {
     state.counters["draw_ms_worst"] = std::ranges::max(costs.elapsed);
     state.counters["draw_cpu_ms"] = Mean(costs.processor);
 }
-BENCHMARK(DrawStage)->ArgsProduct({{1, 37, 60, 209}})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(DrawStage)->ArgsProduct({{1, 12, 37, 62, 142}})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

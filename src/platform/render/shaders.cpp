@@ -52,11 +52,12 @@ out vec4 pixel;
 float Sunlit(vec3 normal) {
     vec3 p = (toShadowMap * vec4(worldPosition + normal * shadowTexel.y * 2.0, 1.0)).xyz;
     p.z = min(p.z, 1.0);
-    vec3 a = vec3(0.95, 0.4, 0.0) * shadowTexel.x, b = vec3(-a.y, a.x, 0.0);
-    float lit = texture(shadowMap, p + a) + texture(shadowMap, p - a) + texture(shadowMap, p + b) + texture(shadowMap, p - b);
+    // Two filtered taps: on a software renderer they are the dearest part of a pixel.
+    vec3 apart = vec3(0.5, 0.5, 0.0) * shadowTexel.x;
+    float lit = texture(shadowMap, p + apart) + texture(shadowMap, p - apart);
     vec2 offCentre = abs(p.xy - 0.5);
     float beyondMap = clamp((max(offCentre.x, offCentre.y) - 0.46) * 25.0, 0.0, 1.0);
-    return mix(lit * 0.25, 1.0, beyondMap);
+    return mix(lit * 0.5, 1.0, beyondMap);
 }
 
 void main() {
