@@ -66,6 +66,20 @@ objects:
     EXPECT_EQ(tip->friendly->Object(), Find("Short")->Child(0));
 }
 
+TEST_F(TemplateTest, NestedRepeatsNameTheirCounterOrTheirItem) {
+    Place(R"(
+objects:
+  - repeat: [Low, High]
+    as: shelf
+    objects:
+      - repeat: 2
+        as: side
+        objects: [{repeat: [Cup, Jug], name: "${shelf}${side}${item}", at: [$side, $i]}]
+)");
+    EXPECT_TRUE(Near(Find("Low0Jug")->Position(), {0, 1, 0}));
+    EXPECT_TRUE(Near(Find("High1Cup")->Position(), {1, 0, 0}));
+}
+
 TEST_F(TemplateTest, AFaultyTemplateGivesOneErrorWithItsPlaceAndPlacesNothing) {
     const std::pair<std::string, const char*> cases[] = {
         {"name: A\nobjects: [{name: B}", "test.yaml:2:"},
@@ -75,6 +89,7 @@ TEST_F(TemplateTest, AFaultyTemplateGivesOneErrorWithItsPlaceAndPlacesNothing) {
         {"\nSampel: {}", "test.yaml:2: unknown class \"Sampel\"; the nearest is \"Sample\""},
         {"Sample:\n  sped: 2", "test.yaml:2: unknown field \"sped\"; the nearest is \"_speed\""},
         {"use: long_rov", "test.yaml:1: unknown piece \"long_rov\"; the nearest is \"long_row\""},
+        {"objects: [{name: B, use: long_row}]\nset: {B: {gap: 2}}", "test.yaml:2: \"gap\" is a parameter, so it goes"},
         {"Sample: {aim: Bed}\nobjects: [{name: Bad}]", "test.yaml:1: unknown name \"Bed\"; the nearest is \"Bad\""},
         {"Sample: {aim: Tip}\nobjects: [{use: row}, {use: row}]", "test.yaml:1: the name \"Tip\" is ambiguous"},
         {"Sample: {friendly: B}\nobjects: [{name: B}]", "test.yaml:1: \"B\" has no Sample"},

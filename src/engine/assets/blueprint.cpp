@@ -72,6 +72,7 @@ private:
                 return std::ranges::find(kObjectKeys, entry.key.Text()) == kObjectKeys.end();
             });
             parameters = UsePiece(description["use"], index, arguments);
+            _parametersOf[index] = parameters;
         }
         for (const auto& [key, value] : entries) {
             const bool isObjectKey = std::ranges::find(kObjectKeys, key.Text()) != kObjectKeys.end();
@@ -159,6 +160,11 @@ private:
     void ApplyShorthand(const Data& key, const Data& value, int index, const std::set<std::string>& parameters) {
         const auto shorthand = Shorthands().find(key.Text());
         if (shorthand == Shorthands().end()) {
+            if (_parametersOf[index].contains(key.Text())) {
+                key.Fail(
+                    fmt::format("\"{}\" is a parameter, so it goes beside the \"use\" of \"{}\", not under \"set\"",
+                                key.Text(), Plan(index).name));
+            }
             std::vector<std::string_view> valid = KeysOf(Shorthands());
             valid.insert(valid.end(), parameters.begin(), parameters.end());
             valid.insert(valid.end(), kObjectKeys.begin(), kObjectKeys.end());
@@ -170,6 +176,8 @@ private:
     Blueprint _blueprint;
     Unfolder _unfolder;
     std::vector<std::string> _piecesInUse;
+    /// By object, the parameters of the piece that it was built from.
+    std::map<int, std::set<std::string>> _parametersOf;
 };
 
 }  // namespace

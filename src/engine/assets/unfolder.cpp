@@ -91,11 +91,11 @@ void Unfolder::AppendRepeats(const Data& item, Variables& variables, std::vector
     const Data over = Unfold(item["repeat"], variables).value_or(Data());
     const bool counted = over.IsScalar();
     const int count = counted ? over.Int() : static_cast<int>(over.Items().size());
-    const std::string counter = item.Has("as") ? item["as"].Text() : "i";
+    const std::string name = item.Has("as") ? item["as"].Text() : counted ? "i" : "item";
     const size_t outerCount = variables.size();
     for (int i = 0; i < count; ++i) {
-        variables.emplace_back(counter, Data::Scalar(std::to_string(i), item));
-        if (!counted) variables.emplace_back("item", over[i]);
+        variables.emplace_back(counted ? name : "i", Data::Scalar(std::to_string(i), item));
+        if (!counted) variables.emplace_back(name, over[i]);
         if (const std::optional<Data> copy = UnfoldMap(item, variables, {"repeat", "as"})) items.push_back(*copy);
         variables.resize(outerCount);
     }
