@@ -121,6 +121,7 @@ int main(int argc, char** argv) {
         return asExpected ? 0 : kExitUnexpected;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "quendrix-playtest: {}\n", failure.what());
-        return kExitUnexpected;
+        // A campaign that runs out of stages was asked for properly.
+        return dynamic_cast<const BadRequest*>(&failure) && !*campaign ? kExitBadUsage : kExitUnexpected;
     }
 }

@@ -68,7 +68,7 @@ StageFile Parse(std::string path, std::string text) {
 
 std::string ReadFromDisk(const std::string& path) {
     std::ifstream file(path);
-    if (!file) throw DataError(fmt::format("{}: the file cannot be read", path));
+    if (!file) throw BadRequest(fmt::format("{}: the file cannot be read", path));
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
@@ -81,7 +81,7 @@ const char* NameOf(Outcome outcome) {
 StageFile StageFile::Load(int number) {
     const std::string path = fmt::format("{}{}", kPathPrefix, number);
     std::optional<std::string> text = Resources::ReadFile(path + ".yaml");
-    if (!text) throw DataError(fmt::format("{}.yaml: there is no such template", path));
+    if (!text) throw BadRequest(fmt::format("{}.yaml: there is no such template", path));
     return Parse(path, std::move(*text));
 }
 
@@ -107,7 +107,7 @@ Route StageFile::ReadTapFile(const std::string& path) {
         Tap tap{.pixel = Vec2{}, .where = fmt::format("{}:{}", path, ++lineNumber)};
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         if (!(std::istringstream(line) >> tap.seconds >> tap.pixel->x >> tap.pixel->y)) {
-            throw DataError(tap.where + ": expected \"seconds x y\"");
+            throw BadRequest(tap.where + ": expected \"seconds x y\"");
         }
         route.taps.push_back(tap);
     }
@@ -122,6 +122,6 @@ const Route* StageFile::FindRoute(std::string_view name) const {
 
 const Route& StageFile::RequireRoute(std::string_view name) const {
     const Route* route = FindRoute(name);
-    if (!route) throw DataError(fmt::format("{}.yaml: there is no route \"{}\"", path, name));
+    if (!route) throw BadRequest(fmt::format("{}.yaml: there is no route \"{}\"", path, name));
     return *route;
 }

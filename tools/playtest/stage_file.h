@@ -13,6 +13,12 @@ enum class Outcome { None, Win, Lose };
 
 const char* NameOf(Outcome outcome);
 
+/// The command line asks for a stage, a route or a tap file that is not to be had.
+class BadRequest : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// One tap of a route: on an object, on a point in the world, or on a pixel.
 struct Tap {
     /// Since play began.
@@ -36,7 +42,7 @@ struct Route {
 
 /// A stage's template, with the notes in it that only this tool reads.
 struct StageFile {
-    /// These throw a `DataError` if the file is missing or its notes are faulty.
+    /// These throw a `BadRequest` if the file is missing, and a `DataError` if its notes are faulty.
     static StageFile Load(int number);
     static StageFile LoadFromDisk(const std::string& path);
     /// Of every template that there is: those of the play order in that order, then the others.
