@@ -67,11 +67,15 @@ Ref<SceneObject> BlowUpHarmlessly(Ref<SceneObject> charge, Vec3 offset) {
 Ref<SceneObject> BlowUpWithKillZone(Ref<SceneObject> charge, Ref<SceneObject> killZone) {
     killZone->SetPosition(charge->Position());
     Show(killZone);
-    return BlowUp(charge, {0, 1, -1});
+    return BlowUp(charge, kAboveAndInFront);
 }
 
 Ref<Animator> AnimatorOf(Ref<SceneObject> character) {
     return character->Get<Animator>();
+}
+
+void Face(Ref<SceneObject> character, float yaw) {
+    character->SetAngles({0, yaw, 0});
 }
 
 void StrikePose(Ref<SceneObject> character, int pose) {

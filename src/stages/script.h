@@ -7,6 +7,7 @@
 //   blocks/hazards/blood.h                  SpillBloodAtHip, SpillBloodBesideHip, SpillBlood, DrawBlood
 //   blocks/hazards/hurt_object_controller.h IsHurtObject, IsBloodyHurtObject, IsArmed
 //   blocks/characters/character.h           HipOf, BodiesOf, SetKinematic, SwitchOffControls
+// What only a family of stages has in common is in stages/shared/, to be included by name.
 // Wherever a helper takes a scene object, a reference to any component of that object will do.
 
 #include "blocks/actions.h"
@@ -98,17 +99,22 @@ void BlowAway(Ref<SceneObject> character, float strength, Vec3 centre, float rad
 
 // Charges: each hides the charge and leaves a blast at its position plus `offset`. Neither makes a sound.
 
+/// The usual offset, which keeps the fireball clear of the ground.
+inline constexpr Vec3 kAboveAndInFront{0, 1, -1};
+
 /// With `SpawnBlast`.
 Ref<SceneObject> BlowUp(Ref<SceneObject> charge, Vec3 offset = {});
 /// With `SpawnHarmlessBlast`.
 Ref<SceneObject> BlowUpHarmlessly(Ref<SceneObject> charge, Vec3 offset = {});
-/// With `SpawnBlast` a little above and in front of the charge, and `killZone` shown in the charge's place.
+/// With `SpawnBlast` at `kAboveAndInFront`, and `killZone` shown in the charge's place.
 Ref<SceneObject> BlowUpWithKillZone(Ref<SceneObject> charge, Ref<SceneObject> killZone);
 
 // Characters
 
 /// The animator on the object itself.
 Ref<Animator> AnimatorOf(Ref<SceneObject> character);
+/// Stands him upright at a world yaw: 180 faces the camera, 90 right and -90 left.
+void Face(Ref<SceneObject> character, float yaw);
 /// "Action" and "ChangeAction". The template says which clip the number stands for.
 void StrikePose(Ref<SceneObject> character, int pose);
 /// Sends the object's `ObjectMovement` along the children of `path`; its `MoveDone` tells of the arrival.

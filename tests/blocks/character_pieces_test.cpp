@@ -1,4 +1,5 @@
 #include "blocks/characters/dog_text.h"
+#include "blocks/characters/enermy.h"
 #include "engine/animation/animator.h"
 #include "support/game_test.h"
 
@@ -14,6 +15,9 @@ TEST_F(CharacterPieces, WhatKillsIsFeltBeforeItBouncesOff) {
         {"use: target, start: lie", rock, EGameState::WIN},
         {"use: target, solid: true, start: sit", rock, EGameState::WIN},
         {"use: ally", rock, EGameState::LOSE},
+        {"use: bystander", rock, EGameState::LOSE},
+        {"use: bystander, class: Stage_89_Player", rock, EGameState::LOSE},
+        {"use: target, wins: false", rock, EGameState::RACE},
         {"use: target, Enermy: remove, Ally: {}", rock, EGameState::LOSE},
         {"use: target", "{use: bear, at: [-2.8, 0], rotate: [0, 90, 0], deadly: true}", EGameState::WIN},
         {"use: target", "{use: bear, at: [-2.8, 0], rotate: [0, 90, 0]}", EGameState::RACE},
@@ -25,6 +29,21 @@ TEST_F(CharacterPieces, WhatKillsIsFeltBeforeItBouncesOff) {
         RunSeconds(3.5f);
         EXPECT_EQ(State(), outcome) << character << " and " << killer;
     }
+}
+
+TEST_F(CharacterPieces, LootAndFlingAppearWhereHeDiesHoweverHeIsTurned) {
+    PlayStage(R"(objects:
+      - {at: [0, -1], BoxCollider: {size: [40, 2, 40]}}
+      - {name: Enemy, use: target, rotate: [0, 180, 0], loot: true, fling: {push: 8}, flingFrom: [4, 0]})");
+    Find("Enemy")->SetPosition({3, 0, 0});
+    EXPECT_FALSE(Find("Loot")->IsActive());
+
+    Find<Enermy>("Enemy")->GameClear(false);
+    RunSeconds(1);
+    EXPECT_TRUE(Find("Loot")->IsActive());
+    EXPECT_NEAR(Find("Loot")->Position().x, 3, 0.01f);
+    EXPECT_TRUE(Near(Find("Loot")->Forward(), {0, 0, 1}));
+    EXPECT_LT(Find("Hips")->Position().x, 1);
 }
 
 TEST_F(CharacterPieces, TheDogsSecondBarkRaisesTheAlarm) {

@@ -116,8 +116,7 @@ Stage: {}
 objects:
   - {name: Lever, use: lever}
   - {name: Mover, at: [-2.5, 8], PositionTween: {by: [4, 0], duration: 4, style: back_and_forth, enabled: false}}
-  - {name: Zone, at: [0, 8], HintZone: {aim: Aim, watched: Mover, size: 1, lead: 0.5}}
-hints: [{name: Aim, on: Lever, HintAim: {shouldShowAimManual: true}}]
+hints: [{on: Lever, when: {watched: Mover, at: [0, 8], size: 1, lead: 0.5}}]
 )");
     Click("HintButton");
     Find<TweenComponent>("Mover")->PlayForward();
@@ -130,6 +129,23 @@ hints: [{name: Aim, on: Lever, HintAim: {shouldShowAimManual: true}}]
 
     ShootAt("Lever");
     EXPECT_EQ(Markers(), ".");
+}
+
+TEST_F(HintsTest, ATimedMarkerWaitsForItsStepWhichAContactCanAnnounce) {
+    PlayStage(R"(
+Stage: {}
+objects:
+  - {name: Lever, use: lever}
+  - {name: Ball, use: ball, at: [5, 9], body: dynamic}
+  - {use: zone, at: [5, 2], ContactCalls: {with: Ball, hintStep: 2}}
+hints:
+  - {on: Lever, step: 2, when: {watched: Lever}}
+  - {on: Lever, step: 2, when: {watched: Lever, facing: 180}}
+)");
+    Click("HintButton");
+    EXPECT_EQ(Markers(), "..");
+    RunSeconds(2);
+    EXPECT_EQ(Markers(), "X.");
 }
 
 }  // namespace

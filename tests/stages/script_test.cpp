@@ -1,5 +1,5 @@
 #include "blocks/block_test.h"
-#include "stages/leg_walker.h"
+#include "stages/shared/leg_walker.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "blocks/characters/enermy.h"
 
 #include "blocks/actions.h"
-#include "blocks/characters/target_indicator.h"
 #include "blocks/hazards/blood.h"
 #include "blocks/hazards/hurt_object_controller.h"
 #include "engine/tween/tween.h"
@@ -33,7 +32,7 @@ void Enermy::FirstActive() {
             if (ShouldSetKinematicMainCollider || body != _mainBody) body->SetKinematic(true);
         }
     }
-    if (ShouldCreateTargetIndicator) TargetIndicator::PlaceOver(Object(), OffsetIndicator, CustomScale);
+    PlaceMarker();
 }
 
 void Enermy::TriggerEnter(Ref<Collider> other) {

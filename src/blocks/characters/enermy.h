@@ -1,10 +1,10 @@
 #pragma once
 
-#include "blocks/characters/character.h"
+#include "blocks/characters/marked_character.h"
 
 /// The target: the person whose death wins the stage, unless his flags say otherwise.
 /// No death has a guard: each call repeats every step but the cry.
-class Enermy : public Character {
+class Enermy : public MarkedCharacter {
 public:
     enum class DeadMusic { None, Male, Female };
 
@@ -57,13 +57,10 @@ protected:
 private:
     void RaiseDeath();
 
-    bool ShouldCreateTargetIndicator = true;
-    Vec3 OffsetIndicator{};
-    Vec3 CustomScale{0.9f};
     bool ShouldCallGameClearAfterDead = true;
     DeadMusic SoundDead = DeadMusic::Male;
-    FIELDS(BloodNumber, ShouldCreateTargetIndicator, OffsetIndicator, CustomScale, ShouldCallGameClearAfterDead,
-           ShouldCallGameOverAfterDead, ShouldSetKinematicMainCollider, SoundDead)
+    FIELDS(BloodNumber, ShouldCallGameClearAfterDead, ShouldCallGameOverAfterDead, ShouldSetKinematicMainCollider,
+           SoundDead)
     CALLS(GameClear, GameOver, DeadWithOutCallGameEnd, ManualCallDead, ManualPlaySound)
 
     bool WasPlaySound = false;

@@ -59,6 +59,11 @@ struct CallLimit : RecursionLimit {};
 }  // namespace
 
 BoundCalls::Call BoundCalls::ReadCall(const Data& data, const Names& names) {
+    if (const bool shows = data.Has("show"); shows || data.Has("hide")) {
+        const std::string_view key = shows ? "show" : "hide";
+        data.AllowKeys({key});
+        return {names.Find(data[key]), "SetActive", Data::Scalar(shows ? "true" : "false", data), {}};
+    }
     data.AllowKeys({"on", "call", "with"});
     const Ref<SceneObject> object = names.Find(data.Has("on") ? data["on"] : Data::Scalar(".", data));
     const std::string wanted = data["call"].Text();

@@ -3,9 +3,9 @@
 #include "engine/scene/fields.h"
 
 /// A field that holds calls written in a template, one or a list: `{on: Dog, call: ShowText}`,
-/// `{on: Fire, call: SetActive, with: true}`, `{on: Lift, call: PositionTween.SetEnabled, with: false}`.
-/// `on` defaults to the object itself. Besides the methods named in CALLS, every object has `SetActive`, `SetLayer`
-/// and `Destroy`, and every component `SetEnabled`.
+/// `{on: Lift, call: PositionTween.SetEnabled, with: false}`, or, short for `SetActive`, `{show: Fire}`, `{hide:
+/// Fire}`. `on` defaults to the object itself. Besides the methods named in CALLS, every object has `SetActive`,
+/// `SetLayer` and `Destroy`, and every component `SetEnabled`.
 class BoundCalls {
 public:
     /// Makes the calls in order, skipping those whose object is gone.

@@ -43,17 +43,17 @@ class Stage_F114 final : public Component {
     }
 
     void Pace(Ref<SceneObject> target, bool leftwards) {
-        target->SetAngles({0, leftwards ? -90 : 90, 0});
+        Face(target, leftwards ? -90 : 90);
         const auto turnRound = [=, this] { Pace(target, !leftwards); };
         Tween().LocalMoveX(target, leftwards ? kLeftTurn : kRightTurn, kLegSeconds).Linear().OnComplete(turnRound);
     }
 
-    void MoveDown(bool, Ref<SceneObject>) {
+    void MoveDown() {
         PlayTweenOn(Level);
         Saw->PlayForward();
     }
 
-    void Open(bool, Ref<SceneObject>) {
+    void Open() {
         Show(Water);
         Tween().DelayedCall(0.5f, [this] {
             Tween().Kill(this);
@@ -65,7 +65,7 @@ class Stage_F114 final : public Component {
         const Ref<SceneObject> body = target;
         const auto flail = [target] { target->AnimatorSelf()->SetTrigger("IsFalling"); };
         Tween().Kill(TransformOf(body));
-        body->SetAngles({0, 90, 0});
+        Face(body, 90);
         flail();
         const float seconds = (body->LocalPosition().x - kWashedUpAt) / kWaterSpeed;
         Tween().LocalMoveX(body, kWashedUpAt, seconds).Linear().OnComplete(flail);

@@ -26,7 +26,7 @@ class Stage_F117 final : public Component {
 
     /// `side` is 1 for the leg to the right, and -1 for the way back.
     void Move(float side) {
-        Enemy->Object()->SetAngles({0, side * 90, 0});
+        Face(Enemy, side * 90);
         Tween().LocalMoveX(Enemy, side * kTurningX, kLegSeconds).Linear().OnComplete([this, side] { Move(-side); });
     }
 
@@ -36,7 +36,7 @@ class Stage_F117 final : public Component {
     }
 
     void Explode(Ref<SceneObject> bomb) {
-        BlowUp(bomb, {0, 1, -1});
+        BlowUp(bomb, kAboveAndInFront);
         PlayBlastSound();
         if (DistanceBetween(bomb, Enemy) >= kBlastReach) return;
         Tween().Kill(TransformOf(Enemy));

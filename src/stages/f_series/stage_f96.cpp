@@ -23,7 +23,7 @@ class Stage_F96 final : public Component {
     void CutRope() {
         Hide(FakeRope);
         Target->RunAnimation();
-        Target->Object()->SetAngles({0, 90, 0});
+        Face(Target, 90);
         Tween().LocalMoveX(Target, 8, 2).Relative().Linear();
         Tween().DelayedCall(1, [this] { Target->GameOverWithoutDeath(); });
         HintIndicator::HideAimByIndex(1);
@@ -32,7 +32,7 @@ class Stage_F96 final : public Component {
     void Explode(bool, Ref<SceneObject> charge) { Hide(charge); }
 
     void OpenDoor() {
-        TweenOn(FDoor)->PlayForward();
+        PlayTweenOn(FDoor);
         Tween().DelayedCall(0.5f, [this] { StepOut(); });
     }
 
@@ -42,7 +42,7 @@ class Stage_F96 final : public Component {
     }
 
     void TakeAim() {
-        Player->Object()->SetAngles({0, -90, 0});
+        Face(Player, -90);
         Player->IdleAnimation();
         TweenOn(FDoor)->PlayBack();
         Tween().DelayedCall(0.5f, [this] {

@@ -75,7 +75,7 @@ class KStage1 final : public Component {
         bag->SetParent(leftHand);
     }
 
-    void SwitchObject_SwitchEvent_Gallon(bool, Ref<SceneObject>) { Show(stopAllGallon); }
+    void SwitchObject_SwitchEvent_Gallon() { Show(stopAllGallon); }
 
     void Frame() override {
         if (!galon1) return;

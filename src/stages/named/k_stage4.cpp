@@ -33,12 +33,12 @@ class KStage4 final : public Component {
         Listen(CucDa->SwitchEvent, &KStage4::BanCucDa);
     }
 
-    void BanVoiNuoc(bool, Ref<SceneObject>) {
+    void BanVoiNuoc() {
         WasBreakingHydrant = true;
         Start(NuocChay());
     }
 
-    void BanCucDa(bool, Ref<SceneObject>) {
+    void BanCucDa() {
         WasBreakingRock = true;
         if (WasBreakingHydrant) PushTheBarrel();
     }

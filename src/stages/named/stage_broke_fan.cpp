@@ -18,7 +18,7 @@ class StageBrokeFan final : public Component {
         ListenWhileEnabled(_hangCeilingFan->SwitchEvent, &StageBrokeFan::OnCelingFanBroke);
     }
 
-    void OnCeilingFanOn(bool, Ref<SceneObject>) {
+    void OnCeilingFanOn() {
         Tween()
             .LocalRotate(_ceilingFans, {0, -360, 0}, kTurnSeconds, Turn::Full)
             .Relative()

@@ -24,11 +24,11 @@ class StageBurnBridge final : public Component {
         isTrampolineBroken = false;
     }
 
-    void TriggerTorche(bool, Ref<SceneObject>) {
+    void TriggerTorche() {
         if (!std::exchange(_isTorchDown, true)) Start(C_TriggerTorche());
     }
 
-    void TriggerTrampoline(bool, Ref<SceneObject>) {
+    void TriggerTrampoline() {
         isTrampolineBroken = true;
         for (const Ref<SceneObject> part : trampoline->Object()->Children()) BurstOrExplode(part);
     }

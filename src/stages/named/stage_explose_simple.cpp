@@ -1,5 +1,5 @@
 #include "stages/script.h"
-#include "stages/tap_tutorial.h"
+#include "stages/shared/tap_tutorial.h"
 
 namespace {
 

@@ -31,7 +31,7 @@ class StageIceNWindmil final : public Component {
         ListenWhileEnabled(_triggerSnowHouse->TriggerPlayer, &StageIceNWindmil::PlayerInSnowHouse);
     }
 
-    void FireOff(bool, Ref<SceneObject>) {
+    void FireOff() {
         if (_isSnowHouseBroken) {
             _enemy->SetPathManual(_pathGoOut, kWalkOutSpeed);
             Listen(_enemy->MoveDone, Lose);
@@ -39,19 +39,19 @@ class StageIceNWindmil final : public Component {
         _enemy->MovePathManual();
     }
 
-    void WindMillBroke(bool, Ref<SceneObject>) {
+    void WindMillBroke() {
         _windmillHead->SetKinematic(false);
         _windmillHead->AddForce(_windmillHead->Object()->Forward() * kHeadForce);
         FreezeTweenOn(_windmillHead);
     }
 
-    void TriggerWithWindmill(bool, Ref<SceneObject>) {
+    void TriggerWithWindmill() {
         _isSnowHouseBroken = true;
         Fracture::Explode(_snowHouse);
         if (_playerInSnowHouse) _enemy->Get<Enermy>()->GameClear(false);
     }
 
-    void PlayerInSnowHouse(bool, Ref<SceneObject>) { _playerInSnowHouse = true; }
+    void PlayerInSnowHouse() { _playerInSnowHouse = true; }
 };
 
 REGISTER_COMPONENT(StageIceNWindmil)

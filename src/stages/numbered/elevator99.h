@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/visual/mesh_renderer.h"
-#include "stages/leg_walker.h"
+#include "stages/shared/leg_walker.h"
 
 class Enemy99;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "blocks/switches/switch_object.h"
-#include "stages/tap_tutorial.h"
+#include "stages/shared/tap_tutorial.h"
 
 /// The first stage: points at the bar to shoot, from the press on the tutorial panel until it is shot.
 class Stage1 final : public TapTutorial {

@@ -89,7 +89,7 @@ class Stage161Singleton final : public Component {
     }
 
     TweenHandle Walk(float yaw, Vec3 by) {
-        Bear->SetAngles({0, yaw, 0});
+        Face(Bear, yaw);
         return Tween().LocalMove(Bear, Bear->LocalPosition() + by, kLegSeconds).Linear();
     }
 

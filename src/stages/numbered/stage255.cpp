@@ -1,5 +1,5 @@
-#include "stages/barking_dog.h"
 #include "stages/script.h"
+#include "stages/shared/barking_dog.h"
 
 namespace {
 

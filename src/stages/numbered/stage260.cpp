@@ -68,7 +68,7 @@ class Stage260 final : public Component {
         });
     }
 
-    void FakeRope1_SwitchEvent() { _ropeBody->SetIgnoresRopes(true); }
+    void FakeRope1_SwitchEvent() { IgnoreRopes(_ropeBody); }
 
     void FakeRope2_SwitchEvent() {
         _canMoveBlock->Add<RigidBody>([](RigidBody& body) { body.SetMass(kBlockMass); });

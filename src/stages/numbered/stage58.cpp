@@ -135,7 +135,7 @@ class Stage58 final : public Component {
 
     void Enemy_MoveDone() { Lose(); }
 
-    void PotCube_SwitchEvent(bool, Ref<SceneObject>) {
+    void PotCube_SwitchEvent() {
         _poisonParticle->PlayParticle();
         if (_step > kPickUpStep) return;
         _yugeEff->Play();

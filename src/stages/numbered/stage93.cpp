@@ -72,7 +72,7 @@ class Stage93 final : public Component {
             .OnComplete([this] { StartStage(); });
     }
 
-    void RopeCylinder_SwitchEvent(bool, Ref<SceneObject>) {
+    void RopeCylinder_SwitchEvent() {
         const Ref<SceneObject> fake = _fakePlayer;
         fake->SetParent(Object());
         StrikePose(_allyAnim, 2);

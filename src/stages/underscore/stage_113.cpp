@@ -1,4 +1,4 @@
-#include "stages/underscore/seesaw_toss.h"
+#include "stages/shared/seesaw_toss.h"
 
 namespace {
 

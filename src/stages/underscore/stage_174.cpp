@@ -1,5 +1,5 @@
-#include "stages/first_hit.h"
 #include "stages/script.h"
+#include "stages/shared/first_hit.h"
 
 namespace {
 

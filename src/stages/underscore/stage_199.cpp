@@ -79,7 +79,7 @@ private:
         SetCollidersEnabled(valve, false);
     }
 
-    void Slide(bool, Ref<SceneObject>) {
+    void Slide() {
         SetMoving(true);
         ++CurrentTriggerTime;
         if (CurrentTriggerTime == 1 && IsActive(Valve)) HintIndicator::ShowAimByIndex(2);
@@ -106,7 +106,7 @@ private:
         SetCollidersEnabled(Valve, !moving);
     }
 
-    void Drop(bool, Ref<SceneObject>) {
+    void Drop() {
         if (_moving) return;
         _canMove = false;
         const Ref<RigidBody> body = Bucket->Get<RigidBody>();

@@ -26,7 +26,6 @@ class Stage_57_Player final : public Enermy {
 /// down there, and a gun sets it off if it still hangs.
 class Stage_57 final : public Component {
     static constexpr float kBlastReach = 4;
-    static constexpr Vec3 kBlastOffset{0, 1, -1};
 
     Ref<Enermy> Player;
     Ref<Enermy> Enemy;
@@ -56,7 +55,7 @@ class Stage_57 final : public Component {
 
     void Disabled() override { Tween().Kill(this); }
 
-    void DropBarrel(bool, Ref<SceneObject>) {
+    void DropBarrel() {
         _dropBarrel = true;
         BarelBody->SetFrozen(Freeze::None);
         WeighDown(BarelBody);
@@ -72,10 +71,10 @@ class Stage_57 final : public Component {
             _seq.Kill();
         }
         DetachFromRopes(barrel);
-        BlowUp(barrel, kBlastOffset);
+        BlowUp(barrel, kAboveAndInFront);
     }
 
-    void Shoot(bool, Ref<SceneObject>) {
+    void Shoot() {
         Hide(AimSign);
         if (_dropBarrel) return Show(Bullet2);
         Show(Bullet);
@@ -86,11 +85,11 @@ class Stage_57 final : public Component {
         Hide(Bullet);
         if (!IsActive(Barrel)) return;
         Player->GameOver(true);
-        BlowUp(Barrel, kBlastOffset);
+        BlowUp(Barrel, kAboveAndInFront);
     }
 
     /// The target leaves by the upper door and comes out of the lower one.
-    void MovePlayer(bool, Ref<SceneObject>) {
+    void MovePlayer() {
         Door1->PlayForward();
         _seq = Tween().Sequence();
         _seq.Interval(Door1->Duration());
@@ -113,14 +112,14 @@ class Stage_57 final : public Component {
 
     void AppendRun(float yaw, Vec3 to, float seconds) {
         _seq.Call([this, yaw] {
-            Enemy->Object()->SetAngles({0, yaw, 0});
+            Face(Enemy, yaw);
             Enemy->RunAnimation();
         });
         _seq.Append(Tween().LocalMove(Enemy, to, seconds).Linear());
     }
 
     void Stand() {
-        Enemy->Object()->SetAngles({0, 180, 0});
+        Face(Enemy, 180);
         Enemy->IdleAnimation();
     }
 };

@@ -1,6 +1,5 @@
-#include "blocks/characters/target_indicator.h"
-#include "stages/plain_target.h"
 #include "stages/script.h"
+#include "stages/shared/plain_target.h"
 
 namespace {
 
@@ -13,7 +12,7 @@ class Stage_60 final : public Component {
 
     void Enabled() override { ListenWhileEnabled(FakeRope->SwitchEvent, &Stage_60::CutRope); }
 
-    void CutRope(bool, Ref<SceneObject>) {
+    void CutRope() {
         for (const Ref<RigidBody> body : {Player1, Player2}) {
             body->SetFrozen(Freeze::Z | Freeze::TurnX | Freeze::TurnZ);
             body->SetGravity(true);
@@ -49,15 +48,8 @@ class Stage_60_Player final : public PlainTarget {
 };
 
 /// The one to protect, despite the name.
-class Stage_60_Enemy final : public Character {
-    bool ShouldCreateTargetIndicator = true;
-    Vec3 OffsetIndicator{};
-    Vec3 CustomScale{0.9f};
-    FIELDS(ShouldCreateTargetIndicator, OffsetIndicator, CustomScale)
-
-    void FirstActive() override {
-        if (ShouldCreateTargetIndicator) TargetIndicator::PlaceOver(Object(), OffsetIndicator, CustomScale);
-    }
+class Stage_60_Enemy final : public MarkedCharacter {
+    void FirstActive() override { PlaceMarker(); }
 
     void TriggerEnter(Ref<Collider> other) override {
         if (LandOnPlane(Object(), other) || !IsHurtObject(other)) return;

@@ -1,5 +1,5 @@
-#include "stages/plain_target.h"
 #include "stages/script.h"
+#include "stages/shared/plain_target.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ private:
     }
 
     TweenHandle Walk(Ref<Stage_65_Enemy> walker, float yaw, float x, float seconds) {
-        walker->Object()->SetAngles({0, yaw, 0});
+        Face(walker, yaw);
         walker->WalkAnimation();
         return Tween().LocalMoveX(walker, x, seconds).Linear();
     }

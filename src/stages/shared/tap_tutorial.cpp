@@ -1,4 +1,4 @@
-#include "stages/tap_tutorial.h"
+#include "stages/shared/tap_tutorial.h"
 
 #include "engine/tween/tween.h"
 #include "engine/visual/sprite_renderer.h"

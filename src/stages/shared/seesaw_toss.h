@@ -1,7 +1,7 @@
 #pragma once
 
-#include "stages/first_hit.h"
 #include "stages/script.h"
+#include "stages/shared/first_hit.h"
 
 /// The base of stages in which a barrel, cut from its rope, lands on a seesaw and tosses a crate of TNT.
 /// `Script` says in its `Toss` whether the crate flies.

@@ -1,13 +1,12 @@
-#include "stages/plain_target.h"
+#include "stages/shared/plain_target.h"
 
 #include "blocks/actions.h"
-#include "blocks/characters/target_indicator.h"
 #include "blocks/hazards/hurt_object_controller.h"
 #include "stages/underscore/stage_46.h"
 
 void PlainTarget::FirstActive() {
     ShowIdlePose();
-    if (ShouldCreateTargetIndicator) TargetIndicator::PlaceOver(Object(), OffsetIndicator, CustomScale);
+    PlaceMarker();
 }
 
 bool PlainTarget::IsStruckBy(Ref<Collider> other) const {

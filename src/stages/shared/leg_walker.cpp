@@ -1,4 +1,4 @@
-#include "stages/leg_walker.h"
+#include "stages/shared/leg_walker.h"
 
 void LegWalker::Enabled() {
     ListenWhileEnabled(Mover()->MoveDone, &LegWalker::MovementComp_MoveDone);

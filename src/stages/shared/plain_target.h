@@ -1,10 +1,10 @@
 #pragma once
 
-#include "blocks/characters/character.h"
+#include "blocks/characters/marked_character.h"
 
 /// The base of targets that are no `Enermy`. They have its marker and its ways to end a stage, but a death only
 /// freezes them: no ragdoll, no event and no cry.
-class PlainTarget : public Character {
+class PlainTarget : public MarkedCharacter {
 public:
     virtual void GameClear() = 0;
     void GameOver();
@@ -18,9 +18,5 @@ protected:
     bool IsStruckBy(Ref<Collider> other) const;
 
 private:
-    bool ShouldCreateTargetIndicator = true;
-    Vec3 OffsetIndicator{};
-    Vec3 CustomScale{0.9f};
-    FIELDS(ShouldCreateTargetIndicator, OffsetIndicator, CustomScale)
     CALLS(GameClear, GameOver, DeadAnimation)
 };
