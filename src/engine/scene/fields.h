@@ -129,6 +129,16 @@ void RemapField(std::vector<T>& values, const Remap& remap) {
     for (T& value : values) RemapField(value, remap);
 }
 
+template <class T>
+void RemapField(std::optional<T>& value, const Remap& remap) {
+    if (value) RemapField(*value, remap);
+}
+
+template <class Key, class T, class Less>
+void RemapField(std::map<Key, T, Less>& values, const Remap& remap) {
+    for (auto& entry : values) RemapField(entry.second, remap);
+}
+
 /// The fields and callable methods of one component or record.
 class FieldList {
 public:
