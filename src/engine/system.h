@@ -7,7 +7,19 @@
 #include "engine/scene/scene_object.h"
 
 /// The order in which systems get each hook.
-enum class SystemOrder { Input, Interface, Physics, Ropes, Fracture, Tweens, Animation, Particles, Visuals, Sound, Store };
+enum class SystemOrder {
+    Input,
+    Interface,
+    Physics,
+    Ropes,
+    Fracture,
+    Tweens,
+    Animation,
+    Particles,
+    Visuals,
+    Sound,
+    Store
+};
 
 /// A part of the engine that works through every frame. Each engine has one of each, reached with `PerRun`.
 class System {

@@ -32,7 +32,9 @@ class ContactCalls final : public Component {
         if (const std::optional<int> step = Spend(_hintStep)) HintIndicator::ShowAimByIndex(*step);
     }
 
-    bool Counts(Ref<SceneObject> other) const { return _with.empty() || std::ranges::find(_with, other) != _with.end(); }
+    bool Counts(Ref<SceneObject> other) const {
+        return _with.empty() || std::ranges::find(_with, other) != _with.end();
+    }
 
     template <class T>
     T Spend(T& reaction) const {

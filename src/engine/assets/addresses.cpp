@@ -50,7 +50,8 @@ void TemplateLoad::Release() {
 }
 
 void Addresses::Locate(std::string_view address, Ref<Component> owner, std::function<void(bool found)> answer) {
-    Engine::Defer(kAnswerFrames, owner, [path = PathOf(address), answer = std::move(answer)] { answer(Resources::Exists(path)); });
+    Engine::Defer(kAnswerFrames, owner,
+                  [path = PathOf(address), answer = std::move(answer)] { answer(Resources::Exists(path)); });
 }
 
 TemplateLoad Addresses::Load(std::string_view address) {

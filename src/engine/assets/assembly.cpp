@@ -22,7 +22,8 @@ private:
 
 }  // namespace
 
-Ref<SceneObject> Assembly::Place(const Blueprint& blueprint, SceneObject* parent, SceneId scene, std::optional<Vec3> position) {
+Ref<SceneObject> Assembly::Place(const Blueprint& blueprint, SceneObject* parent, SceneId scene,
+                                 std::optional<Vec3> position) {
     std::vector<SceneObject*> objects;
     for (const Blueprint::ObjectPlan& plan : blueprint.objects) {
         objects.push_back(&MakeObject(plan, plan.parent < 0 ? parent : objects[plan.parent], scene));
@@ -67,12 +68,14 @@ Ref<SceneObject> Assembly::Copy(const SceneObject& original, SceneObject* parent
         const auto copy = std::ranges::find(copies, id, &std::pair<Handle, Handle>::first);
         return copy == copies.end() ? id : copy->second;
     };
-    for (const Ref<Component> component : root.GetAllInChildren<Component>(Search::All)) component->Fields().RemapAll(remap);
+    for (const Ref<Component> component : root.GetAllInChildren<Component>(Search::All))
+        component->Fields().RemapAll(remap);
     root.RefreshActive();
     return &root;
 }
 
-SceneObject& Assembly::CopyObjects(const SceneObject& original, SceneObject* parent, std::vector<std::pair<Handle, Handle>>& copies) {
+SceneObject& Assembly::CopyObjects(const SceneObject& original, SceneObject* parent,
+                                   std::vector<std::pair<Handle, Handle>>& copies) {
     SceneGraph& graph = PerRun<SceneGraph>();
     SceneObject& copy = graph.MakeObject(original._name, parent, graph.Current().id);
     copies.emplace_back(original.Id(), copy.Id());

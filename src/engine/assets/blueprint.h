@@ -40,5 +40,6 @@ struct Blueprint {
     std::vector<int> scopeRoots{0};
 
 private:
-    int FindNamed(int start, std::string_view name, const Data& origin, const std::function<bool(int)>& preferred) const;
+    int FindNamed(int start, std::string_view name, const Data& origin,
+                  const std::function<bool(int)>& preferred) const;
 };

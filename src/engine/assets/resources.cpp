@@ -32,7 +32,8 @@ std::vector<fs::path> ProgramAssetFolders() {
 struct Library {
     Library() {
         const std::vector<std::string>& chosen = Engine::Options().assetFolders;
-        for (const fs::path& folder : chosen.empty() ? ProgramAssetFolders() : std::vector<fs::path>(chosen.begin(), chosen.end())) {
+        for (const fs::path& folder :
+             chosen.empty() ? ProgramAssetFolders() : std::vector<fs::path>(chosen.begin(), chosen.end())) {
             std::error_code missing;
             const fs::path real = fs::canonical(folder, missing);
             if (!missing) folders.push_back(real);
@@ -106,7 +107,8 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
         std::error_code ignored;
         for (const auto& entry : fs::recursive_directory_iterator(Within(root, folder).value_or(""), ignored)) {
             const std::string path = entry.path().native().substr(root.native().size() + 1);
-            if (path.ends_with(ending) && entry.is_regular_file(ignored)) paths.insert(path.substr(0, path.size() - ending.size()));
+            if (path.ends_with(ending) && entry.is_regular_file(ignored))
+                paths.insert(path.substr(0, path.size() - ending.size()));
         }
     }
     for (const auto& [path, text] : library.provided) {
@@ -122,7 +124,8 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
 
 bool Resources::Exists(std::string_view path) {
     const Library& library = PerRun<Library>();
-    if (const auto provided = library.provided.find(path); provided != library.provided.end()) return provided->second.has_value();
+    if (const auto provided = library.provided.find(path); provided != library.provided.end())
+        return provided->second.has_value();
     return library.parsed.contains(path) || Locate(fmt::format("{}{}", path, kYaml));
 }
 
@@ -154,7 +157,8 @@ std::string Resources::FindPiece(const Data& name) {
     }
     const auto [first, last] = pieces->equal_range(text);
     if (first != last && std::next(first) != last) {
-        name.Fail(fmt::format("the piece \"{}\" is ambiguous: it is both {} and {}", text, first->second, std::next(first)->second));
+        name.Fail(fmt::format("the piece \"{}\" is ambiguous: it is both {} and {}", text, first->second,
+                              std::next(first)->second));
     }
     if (first != last) return first->second;
     if (Exists(text)) return text;

@@ -86,7 +86,8 @@ void Component::ReportFailure(const std::exception& failure) const {
 }
 
 std::string TypeName(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> readable(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
     const std::string name = readable ? readable.get() : type.name();
     const size_t scope = name.substr(0, name.find('<')).rfind("::");
     return scope == std::string::npos ? name : name.substr(scope + 2);

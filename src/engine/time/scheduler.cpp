@@ -48,7 +48,8 @@ void Scheduler::StopAll(const Component& owner) {
     for (const uint64_t id : owned) Stop(id);
 }
 
-void Scheduler::Suspend(std::coroutine_handle<> resumeAt, Wait::Kind kind, float seconds, std::function<bool()> condition) {
+void Scheduler::Suspend(std::coroutine_handle<> resumeAt, Wait::Kind kind, float seconds,
+                        std::function<bool()> condition) {
     _current->resumeAt = resumeAt;
     _current->waitKind = kind;
     _current->waitFrame = Time::FrameCount();

@@ -5,8 +5,6 @@
 #include "engine/visual/camera.h"
 #include "engine/visual/skinned_renderer.h"
 
-
-
 struct SkinObject;
 
 /// A figure in front of a camera of his own, which the main camera does not see.

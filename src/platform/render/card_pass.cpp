@@ -41,7 +41,8 @@ void AddQuad(std::vector<Vertex>& vertices, const Card& card, Vec2 pictureSize) 
         size *= card.size.x / size.x;
     }
     for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
-        vertices.push_back({card.matrix * Vec4((uv.x - 0.5f) * size.x, (0.5f - uv.y) * size.y, 0, 1), uv, Rgba(card.tint)});
+        vertices.push_back(
+            {card.matrix * Vec4((uv.x - 0.5f) * size.x, (0.5f - uv.y) * size.y, 0, 1), uv, Rgba(card.tint)});
     }
 }
 
