@@ -21,7 +21,7 @@ bool EventBase::HasHandlers() const {
 void EventBase::AddHandler(Handle owner, MethodKey key, Call call) {
     if (!_handlers) _handlers = std::make_shared<Handlers>();
     std::erase_if(*_handlers, [](const auto& handler) { return !handler->owner; });
-    _handlers->push_back(std::make_shared<Handler>(Ref<Component>(owner), key, std::move(call)));
+    _handlers->push_back(std::make_shared<Handler>(Handler{Ref<Component>(owner), key, std::move(call)}));
 }
 
 void EventBase::RemoveHandler(Handle owner, MethodKey key) {
