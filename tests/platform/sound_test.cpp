@@ -40,6 +40,7 @@ TEST_F(SoundTest, AShotIsHeardOverTheMusicAndMutingSilencesBoth) {
     UserData::SetIsMuteSE(true);
     Tap({375, 667});
     EXPECT_EQ(Manager()->ShootRemain, 3);
+    Place("AudioSource: {sound: Audio/SE/SE_Pistol, playOnShow: true}");
     EXPECT_LT(Listen(0.5f), kSilence);
 }
 

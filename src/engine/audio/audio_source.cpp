@@ -7,6 +7,10 @@
 
 namespace {
 
+struct EffectsMute {
+    bool on = false;
+};
+
 /// A pitch of 0 would hold its source for ever.
 constexpr float kLowestPitch = 0.01f;
 
@@ -29,7 +33,12 @@ void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
     _clip = std::move(clip);
 }
 
+void AudioSource::MuteEffects(bool muted) {
+    PerRun<EffectsMute>().on = muted;
+}
+
 void AudioSource::Play() {
+    if (!_loop && PerRun<EffectsMute>().on) return;
     if (!_clip || !IsLive()) return;
     _state = State::Playing;
     _position = 0;

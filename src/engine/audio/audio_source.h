@@ -13,6 +13,9 @@ public:
     /// The live sources, oldest first.
     static const std::vector<Ref<AudioSource>>& All();
 
+    /// While set, no source starts to play unless it loops.
+    static void MuteEffects(bool muted);
+
     const std::shared_ptr<const AudioClip>& Clip() const { return _clip; }
     /// Stops what was playing.
     void SetClip(std::shared_ptr<const AudioClip> clip);

@@ -11,7 +11,11 @@ class AudioManager : public SingletonComponent<T> {
 public:
     virtual bool IsBGM() const = 0;
     virtual void SetIsMute(bool isMute) { _isMute = isMute; }
-    virtual void SetIsMuteSE(bool isMute) { _isMuteSE = isMute; }
+    virtual void SetIsMuteSE(bool isMute) {
+        _isMuteSE = isMute;
+        // Stages have sources of their own.
+        AudioSource::MuteEffects(isMute);
+    }
 
     virtual void ChangePitch(float pitch) {
         if (pitch == _pitch) return;
@@ -21,7 +25,7 @@ public:
 
     void FirstActive() override {
         _isMute = UserData::IsMute();
-        _isMuteSE = UserData::IsMuteSE();
+        SetIsMuteSE(UserData::IsMuteSE());
         this->Listen(UserData::OnChangeMuteSetting, [this](bool isMute) { SetIsMute(isMute); });
         this->Listen(UserData::OnChangeMuteSESetting, [this](bool isMute) { SetIsMuteSE(isMute); });
     }
