@@ -1,15 +1,12 @@
 #include <CLI/CLI.hpp>
 #include <set>
 
+#include "common/contact_sheet.h"
 #include "engine/assets/resources.h"
 #include "gallery/studio.h"
-#include "platform/render/png_file.h"
-#include "platform/text/typesetter.h"
 
 namespace {
 
-constexpr int kCaptionHeight = 26;
-constexpr int kGap = 4;
 constexpr int kWidestSheet = 2000;
 constexpr float kEffectSeconds = 0.35f;
 
@@ -81,21 +78,9 @@ int Run(const Options& options) {
     if (options.allClips || options.words.empty()) AddClips(subjects, studio, options.words.empty());
     Multiply(subjects, options.seconds, [](Subject& subject, float seconds) { subject.seconds = seconds; });
 
-    const int count = static_cast<int>(subjects.size());
-    const glm::ivec2 pitch = cell + glm::ivec2(kGap, kCaptionHeight);
-    const int columns = std::clamp(options.columns > 0 ? options.columns : kWidestSheet / pitch.x, 1, count);
-    Bitmap sheet(columns * pitch.x + kGap, (count + columns - 1) / columns * pitch.y + kGap);
-    std::ranges::fill(sheet.pixels, Bitmap::Pixel(31, 42, 68, 255));
-    Typesetter typesetter;
-    for (int i = 0; i < count; ++i) {
-        const glm::ivec2 corner = glm::ivec2(i % columns, i / columns) * pitch + kGap;
-        sheet.Overlay(studio.Photograph(subjects[i]), corner.x, corner.y);
-        const Bitmap caption =
-            typesetter.Paint(subjects[i].label, {.size = 17, .maxWidth = static_cast<float>(cell.x)});
-        sheet.Overlay(caption, corner.x + (cell.x - caption.width) / 2,
-                      corner.y + cell.y + (kCaptionHeight - caption.height) / 2);
-    }
-    if (WritePng(sheet, options.out)) fmt::print("{}: {} pictures\n", options.out, count);
+    ContactSheet sheet(options.columns > 0 ? options.columns : std::max(kWidestSheet / cell.x, 1), 1);
+    for (const Subject& subject : subjects) sheet.Add(studio.Photograph(subject), subject.label);
+    if (sheet.Save(options.out)) fmt::print("{}: {} pictures\n", options.out, subjects.size());
     return Log::ErrorCount() == 0 ? 0 : 1;
 }
 

@@ -4,11 +4,11 @@
 
 #include <numeric>
 
+#include "common/contact_sheet.h"
 #include "core/common_define.h"
 #include "engine/base/random.h"
 #include "engine/time/time.h"
 #include "platform/render/renderer.h"
-#include "playtest/contact_sheet.h"
 #include "playtest/players.h"
 #include "playtest/progress.h"
 #include "playtest/report.h"
@@ -23,23 +23,29 @@ constexpr bool kMemoryCanBeJudged = false;
 constexpr bool kMemoryCanBeJudged = true;
 #endif
 
-void PlayWin(Playthrough& game, const StageFile& stage, float maxSeconds = RouteOptions().maxSeconds) {
+void PlayWin(Playthrough& game, const StageFile& stage) {
     game.AwaitStage();
     game.BeginPlay();
-    PlayRoute(game, stage.RequireRoute("win"), {.maxSeconds = maxSeconds});
+    PlayRoute(game, stage.RequireRoute("win"));
 }
 
-/// When the winning route's kill shows best: just after the death, but before the result screen can cover it.
-/// A stage that ends with no death is taken at the usual distance from its end.
-float KillSeconds(const StageFile& stage, const Playthrough::Options& options) {
+/// Seconds into the winning route.
+struct WinTimes {
+    /// For a stage that ends with no death, the usual distance from its end.
+    float death;
+    float end;
+};
+
+WinTimes TimeWin(const StageFile& stage, const Playthrough::Options& options) {
     Playthrough game(options, &stage);
     PlayWin(game, stage);
-    const float death = game.DeathSeconds().value_or(game.Seconds() - 2);
-    return std::min(death + 0.3f, game.Seconds() - 2 * Time::kFrame);
+    return {game.DeathSeconds().value_or(game.Seconds() - 2), game.Seconds()};
 }
 
 void AddToSheet(const StageFile& stage, const Playthrough::Options& options, Renderer& renderer, ContactSheet& sheet) {
-    const float kill = KillSeconds(stage, options);
+    // The kill shows best just after the death, but before the result screen can cover it.
+    const WinTimes times = TimeWin(stage, options);
+    const float kill = std::min(times.death + 0.3f, times.end - 2 * Time::kFrame);
     std::vector<std::pair<float, const char*>> moments{{kill, "the kill"}, {kill - 0.55f, "the decisive moment"}};
     const auto add = [&](const std::string& caption) {
         renderer.Draw();
@@ -58,12 +64,6 @@ void AddToSheet(const StageFile& stage, const Playthrough::Options& options, Ren
     while (!moments.empty()) game.RunFrame();
 }
 
-float WinSeconds(const StageFile& stage, const Playthrough::Options& options) {
-    Playthrough game(options, &stage);
-    PlayWin(game, stage);
-    return game.Seconds();
-}
-
 float SettledMegabytes() {
     malloc_trim(0);
     return ResidentMegabytes();
@@ -74,7 +74,7 @@ float RetryOften(const StageFile& stage, int retries, const Playthrough::Options
                  std::vector<float>& milliseconds) {
     const Route& win = stage.RequireRoute("win");
     // A won stage has no retry, so the latest one comes a moment before the win.
-    const float latest = WinSeconds(stage, options) - 1;
+    const float latest = TimeWin(stage, options).end - 1;
     RandomStream random(options.engine.seed + stage.number);
     Playthrough game(options, &stage);
     game.AwaitStage();

@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "common/contact_sheet.h"
 #include "engine/physics/physics.h"
 #include "engine/time/time.h"
 #include "platform/render/renderer.h"
 #include "platform/window/desktop_game.h"
 #include "playtest/commands.h"
-#include "playtest/contact_sheet.h"
 #include "playtest/players.h"
 #include "playtest/report.h"
 

@@ -1,4 +1,4 @@
-#include "playtest/contact_sheet.h"
+#include "common/contact_sheet.h"
 
 #include <algorithm>
 #include <glm/glm.hpp>
