@@ -62,6 +62,14 @@ TEST_F(KitTest, ASmallShootablePropHasAWideTapAreaThatTouchesNothing) {
     EXPECT_FLOAT_EQ(Find("Ball")->Position().x, 0.8f);
 }
 
+TEST_F(KitTest, AShotOnTheFuseOfABombCounts) {
+    Place("{name: Bomb, use: bomb, radius: 1, shoot: true}");
+    for (const Vec2 drawn : {Vec2(0, 0.9f), Vec2(0, 1.4f), Vec2(0.5f, 1.7f), Vec2(0, -0.9f)}) {
+        EXPECT_EQ(ShotAt(drawn.x, drawn.y), Find("Bomb")) << drawn.x << ", " << drawn.y;
+    }
+    EXPECT_FALSE(ShotAt(0, 2.3f));
+}
+
 TEST_F(KitTest, APoppedBalloonIsGoneAndSwallowsNoShot) {
     Place("{name: Balloon, use: balloon}");
     RunSeconds(1);
