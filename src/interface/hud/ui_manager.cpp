@@ -270,6 +270,8 @@ void UIManager::ActiveHintForStage() {
 
 void UIManager::ResetTouched() {
     if (!TakeTouch()) return;
+    // What the stage has set going, a death that wins two seconds on, must not end the attempt behind the ad.
+    GameManager::Instance()->GiveUp();
     MainManager::Instance()->IsPressRetryButton = true;
     Time::SetScale(0);
     AdManager::Instance()->ShowSplashAd();
