@@ -4,9 +4,6 @@
 
 namespace {
 
-/// How long to wait for a second copy of the game that is in the middle of saving.
-constexpr int kBusyMilliseconds = 100;
-
 [[noreturn]] void Fail(sqlite3* database) {
     const int code = sqlite3_errcode(database);
     // The statements here are fixed, so a plain error or a broken constraint means that the table is not ours.
@@ -57,7 +54,8 @@ private:
 
 }  // namespace
 
-StoreFile::StoreFile(const std::filesystem::path& file) : _database(nullptr, sqlite3_close) {
+StoreFile::StoreFile(const std::filesystem::path& file, std::chrono::milliseconds lockWait)
+    : _database(nullptr, sqlite3_close) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     if (error) throw Error(error.message(), false);
@@ -66,12 +64,16 @@ StoreFile::StoreFile(const std::filesystem::path& file) : _database(nullptr, sql
     const int result = sqlite3_open(file.c_str(), &database);
     _database.reset(database);
     if (result != SQLITE_OK) Fail(database);
-    sqlite3_busy_timeout(database, kBusyMilliseconds);
+    SetLockWait(lockWait);
 
     if (Statement check(database, "PRAGMA quick_check(1)"); check.Step() && check.Text(0) != "ok") {
         throw Error(check.Text(0), true);
     }
     Statement(database, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID").Step();
+}
+
+void StoreFile::SetLockWait(std::chrono::milliseconds lockWait) {
+    sqlite3_busy_timeout(_database.get(), static_cast<int>(lockWait.count()));
 }
 
 StoredValues StoreFile::ReadAll() {
