@@ -21,6 +21,24 @@ std::string Contents(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+/// Another process's connection that holds the whole file, so that nobody else can read it either.
+class Rival {
+public:
+    explicit Rival(const fs::path& file) {
+        sqlite3_open(file.c_str(), &_database);
+        EXPECT_EQ(sqlite3_exec(_database, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~Rival() { Release(); }
+    Rival(const Rival&) = delete;
+    Rival& operator=(const Rival&) = delete;
+
+    sqlite3* Database() const { return _database; }
+    void Release() { sqlite3_close(std::exchange(_database, nullptr)); }
+
+private:
+    sqlite3* _database = nullptr;
+};
+
 class StoreTest : public EngineTest {
 protected:
     StoreTest() { Reopen(); }
@@ -49,6 +67,20 @@ TEST_F(StoreTest, AFramesChangesReachTheDiskAtItsEndAndKeepTheirKinds) {
     EXPECT_EQ(Store::GetFloat("share"), 2);
     EXPECT_EQ(Store::GetString("empty", "fallback"), "");
     EXPECT_EQ(Store::GetInt("digits", 5), 5) << "a value of another kind";
+}
+
+TEST_F(StoreTest, ANumberThatNoIntHoldsReadsAsTheNearestOne) {
+    {
+        Rival rival(file);
+        ASSERT_EQ(
+            sqlite3_exec(rival.Database(), "INSERT INTO settings VALUES ('big', 5000000000), ('small', -5000000000)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(rival.Database(), "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    Reopen();
+    EXPECT_EQ(Store::GetInt("big"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Store::GetInt("small"), std::numeric_limits<int>::min());
 }
 
 TEST_F(StoreTest, WhatPauseAndQuitCallbacksWriteIsCommittedWithNoFurtherFrame) {
@@ -130,23 +162,6 @@ TEST_F(StoreTest, WithAFolderThatCannotBeWrittenTheGamePlaysOnAndSaysSo) {
     EXPECT_EQ(Store::GetInt("coins"), 3);
     EXPECT_TRUE(Logged("cannot be saved"));
 }
-
-/// Another process's connection that holds the whole file, so that nobody else can read it either.
-class Rival {
-public:
-    explicit Rival(const fs::path& file) {
-        sqlite3_open(file.c_str(), &_database);
-        EXPECT_EQ(sqlite3_exec(_database, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-    ~Rival() { Release(); }
-    Rival(const Rival&) = delete;
-    Rival& operator=(const Rival&) = delete;
-
-    void Release() { sqlite3_close(std::exchange(_database, nullptr)); }
-
-private:
-    sqlite3* _database = nullptr;
-};
 
 TEST_F(StoreTest, ALockHeldForAMomentAtStartUpIsWaitedFor) {
     Store::SetInt("position", 6);

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 [[noreturn]] void Fail(sqlite3* database) {
@@ -41,7 +44,11 @@ public:
 
     StoredValue Value(int column) {
         switch (sqlite3_column_type(_handle, column)) {
-            case SQLITE_INTEGER: return sqlite3_column_int(_handle, column);
+            // Another program may have written a number that an int cannot hold: it reads as the nearest one.
+            case SQLITE_INTEGER:
+                return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(_handle, column),
+                                                                  std::numeric_limits<int>::min(),
+                                                                  std::numeric_limits<int>::max()));
             case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(_handle, column));
             default: return Text(column);
         }

@@ -351,7 +351,7 @@ void UIManager::AnimateTotalHint(int from, int to, float duration, float delay) 
 
 void UIManager::Count(Ref<UILabel> label, int from, int to, float duration, float delay) {
     const auto write = [=](float share) {
-        label->SetText(std::to_string(from + std::lround(static_cast<double>(to - from) * share)));
+        label->SetText(std::to_string(from + std::lround((static_cast<double>(to) - from) * share)));
     };
     Tween().Value(0, 1, duration, write).Linear().Delayed(delay).Unscaled().Keyed(this);
 }
