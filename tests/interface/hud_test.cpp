@@ -102,6 +102,20 @@ TEST_F(HudTest, ADoublePressOnRetryAsksOnceAndSpendsNoShot) {
     EXPECT_EQ(host->Count("showOptionalAd"), 1);
 }
 
+TEST_F(HudTest, AWinThatTheStageSetsBehindTheRetrysAdReachesNoAttempt) {
+    Play(kPlainPosition);
+    host->answerFrames = 30;
+    const int coins = CommonDefine::TotalCoin();
+    ExpectAttemptAt(kPlainPosition, [&] {
+        const Ref<GameManager> old = Manager();
+        Click("RetryButton");
+        RunFrames(10);
+        old->SetState(EGameState::WIN);
+    });
+    EXPECT_EQ(CommonDefine::TotalCoin(), coins);
+    EXPECT_EQ(host->Count(R"(reportAnalytic("Lv_4_Clear"))"), 0);
+}
+
 TEST_F(HudTest, AFirstTapRightAfterTheShopButtonLeavesTheShopShutAndRetryAlive) {
     Open(kPlainPosition);
     Tap(MiddleOf("ShopButton"));
