@@ -19,12 +19,32 @@ struct RunRequest {
     Playthrough::Options options;
 };
 
+/// One tap of a route moved over a span of moments, and of offsets in pixels, to find when and where it still wins.
+struct SweepRequest {
+    int stage = 0;
+    std::string file;
+    std::string route = "win";
+    /// Counted from 1.
+    size_t tap = 1;
+    /// From the tap's own moment.
+    std::pair<float, float> seconds{-0.3f, 0.3f};
+    float secondsStep = 0.02f;
+    /// Rightward and upward.
+    std::pair<float, float> dx{0, 0};
+    std::pair<float, float> dy{0, 0};
+    float pixelStep = 4;
+    /// The later taps are made as the hint markers show, rather than at their times.
+    bool heedHints = false;
+    Playthrough::Options options;
+};
+
 /// Reads templates' notes, under an engine that lasts only for the call.
 std::vector<int> AllStageNumbers();
 StageFile LoadStage(int number);
 
 bool ListStages();
 bool RunStage(const RunRequest& request);
+bool SweepTap(const SweepRequest& request);
 /// The stages of these numbers, or else the file, or else all.
 bool CheckStages(std::vector<int> numbers, const std::string& file, int seeds, int jobs);
 bool PlayCampaign(int lastPosition, const Playthrough::Options& options);
