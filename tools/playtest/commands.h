@@ -16,6 +16,8 @@ struct RunRequest {
     /// One picture with the frames side by side.
     std::string stripFile;
     float frameEvery = 0.5f;
+    /// Outlines colliders, trigger zones and tap areas over the frames.
+    bool colliders = false;
     Playthrough::Options options;
 };
 
@@ -48,6 +50,7 @@ bool SweepTap(const SweepRequest& request);
 /// The stages of these numbers, or else the file, or else all.
 bool CheckStages(std::vector<int> numbers, const std::string& file, int seeds, int jobs);
 bool PlayCampaign(int lastPosition, const Playthrough::Options& options);
-bool DrawSheet(int firstPosition, int lastPosition, const std::string& file, const Playthrough::Options& options);
+bool DrawSheet(int firstPosition, int lastPosition, const std::string& file, bool colliders,
+               const Playthrough::Options& options);
 bool MeasureSpeed();
 bool Endure(int retries, float monkeySeconds, const Playthrough::Options& options);

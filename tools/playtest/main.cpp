@@ -63,6 +63,7 @@ void AddRunOptions(CLI::App& command, RunRequest& run) {
     command.add_option("--frames", run.framesFolder, "Write frames to this folder as PNG files");
     command.add_option("--strip", run.stripFile, "Write the frames side by side to this PNG file");
     command.add_option("--every", run.frameEvery, "Seconds between frames (default 0.5)")->check(CLI::PositiveNumber);
+    command.add_flag("--colliders", run.colliders, "Outline colliders, trigger zones and tap areas over the frames");
 }
 
 }  // namespace
@@ -128,6 +129,8 @@ int main(int argc, char** argv) {
     };
     sheet->add_option_function<std::string>("--positions", setPositions, "A-B")->required();
     sheet->add_option("--out", file, "The PNG file")->required();
+    bool sheetColliders = false;
+    sheet->add_flag("--colliders", sheetColliders, "Outline colliders, trigger zones and tap areas");
 
     const CLI::App* speed = app.add_subcommand("speed", "Time every winning route");
 
@@ -153,9 +156,9 @@ int main(int argc, char** argv) {
                                 : *sweepCommand ? SweepTap(sweep)
                                 : *check        ? CheckStages(stages, file, seeds, jobs)
                                 : *campaign     ? PlayCampaign(positions.second, options)
-                                : *sheet        ? DrawSheet(positions.first, positions.second, file, options)
-                                : *speed        ? MeasureSpeed()
-                                                : Endure(retries, monkeySeconds, options);
+                                : *sheet ? DrawSheet(positions.first, positions.second, file, sheetColliders, options)
+                                : *speed ? MeasureSpeed()
+                                         : Endure(retries, monkeySeconds, options);
         return asExpected ? 0 : kExitUnexpected;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "quendrix-playtest: {}\n", failure.what());
