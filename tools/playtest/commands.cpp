@@ -115,6 +115,8 @@ bool ListStages() {
         Report({{"stage", number},
                 {"position", stage.position ? Json(*stage.position) : Json()},
                 {"script", stage.script},
+                {"setting", stage.setting},
+                {"variant", stage.variant},
                 {"routes", routes},
                 {"except", stage.except}});
     }
