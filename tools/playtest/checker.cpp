@@ -1,11 +1,11 @@
 #include "playtest/checker.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
-#include "engine/scene/scenes.h"
-#include "engine/visual/camera.h"
-#include "interface/hints/hint_aim.h"
 #include "playtest/players.h"
+#include "playtest/sweep.h"
 
 namespace {
 
@@ -13,9 +13,14 @@ enum class Rule { Winnable = 1, Doable = 2, Puzzle = 3, Hinted = 5, Clean = 6 };
 
 constexpr std::array<glm::ivec2, 3> kScreens{{{750, 1334}, {1000, 1334}, {750, 1750}}};
 constexpr float kSmallestTapArea = 70;
-/// How near to a tap, in pixels, its hint marker must stand.
-constexpr float kMarkerReach = 70;
 constexpr int kFirstPositionWithHint = 3;
+/// The moments at which each tap alone is tried, from its own: a person's reach, and within it.
+constexpr std::array kTapShifts{-Slip::kSeconds, -Slip::kSeconds / 2, Slip::kSeconds / 2, Slip::kSeconds};
+/// How long after the route's tap a player may still be looking for the way, with the marker standing.
+constexpr float kHintPatienceSeconds = 3;
+/// The moments tried of those at which a tap's marker stands: about so far apart, and no more than so many.
+constexpr float kHintMomentSpacing = 0.5f;
+constexpr size_t kMostHintMoments = 6;
 constexpr float kHesitationSeconds = 12;
 constexpr float kResultScreenSeconds = 1;
 constexpr float kMonkeySeconds = 40;
@@ -37,6 +42,8 @@ public:
         if (_winSeconds == 0) return _findings;
         for (const glm::ivec2 screen : std::span(kScreens).subspan(1)) CheckWin(*win, screen);
         CheckSloppy(*win, seeds);
+        CheckTapWindows(*win);
+        if (Hinted()) CheckHintMoments(*win);
         CheckIdle();
         for (const Route& route : _stage.routes) {
             if (&route != win) CheckOtherRoute(route);
@@ -75,10 +82,11 @@ private:
         }
     }
 
+    bool Hinted() const { return _stage.position.value_or(kFirstPositionWithHint) >= kFirstPositionWithHint; }
+
     void CheckWin(const Route& win, glm::ivec2 screen) {
         const std::string how = fmt::format("at {}x{}", screen.x, screen.y);
-        const bool hinted =
-            screen == kScreens[0] && _stage.position.value_or(kFirstPositionWithHint) >= kFirstPositionWithHint;
+        const bool hinted = screen == kScreens[0] && Hinted();
         Play("on route \"win\"", {.engine = {.screenWidth = screen.x, .screenHeight = screen.y}, .hint = hinted},
              [&](Playthrough& game) {
                  std::vector<bool> marked(win.taps.size(), !hinted);
@@ -104,14 +112,8 @@ private:
     }
 
     static void NoteMarkers(const Route& win, std::vector<bool>& marked) {
-        if (std::ranges::find(marked, false) == marked.end()) return;
-        for (const Ref<HintAim> marker : Scenes::FindAll<HintAim>()) {
-            if (!marker->IsVisible()) continue;
-            const Vec2 point = Camera::Main()->WorldToScreen(marker->Object()->Position());
-            for (size_t i = 0; i < marked.size(); ++i) {
-                const std::optional<Aim> aim = marked[i] ? std::nullopt : Aim::For(win.taps[i]);
-                if (aim && glm::distance(aim->Point(), point) <= kMarkerReach) marked[i] = true;
-            }
+        for (size_t i = 0; i < marked.size(); ++i) {
+            if (!marked[i]) marked[i] = MarkerStandsOn(win.taps[i]);
         }
     }
 
@@ -143,6 +145,55 @@ private:
                      fmt::format("route \"win\" ends in {} on seed {} with its taps off by{} s", NameOf(game.Result()),
                                  seed, timing));
             });
+        }
+    }
+
+    /// Each tap alone, early and late, with the others at their times.
+    void CheckTapWindows(const Route& win) {
+        if (_stage.except.contains("timing")) return;
+        for (size_t i = 0; i < win.taps.size(); ++i) {
+            std::vector<std::string> failed;
+            for (const float shift : kTapShifts) {
+                // With one tap, the limits are the sloppy runs' own.
+                if (win.taps.size() == 1 && std::abs(shift) == Slip::kSeconds) continue;
+                Play("on route \"win\" with one tap moved", {}, [&](Playthrough& game) {
+                    PlayRoute(game, win, Shifted(win, {i, win.taps[i].seconds + shift}));
+                    if (game.Result() != Outcome::Win) failed.push_back(fmt::format("{:+.2f} s", shift));
+                });
+            }
+            if (failed.empty()) continue;
+            Note(Rule::Doable, win.taps[i].where,
+                 fmt::format("route \"win\" fails with tap {} (\"{}\") alone off by {}", i + 1, win.taps[i].target,
+                             fmt::join(failed, ", ")));
+        }
+    }
+
+    /// A player who heeds the hint may make each tap at any moment at which its marker stands.
+    void CheckHintMoments(const Route& win) {
+        const Playthrough::Options hinted{.hint = true};
+        HintWaits waits;
+        Play("on route \"win\" with the hint", hinted, [&](Playthrough& game) { waits = MeasureHintWaits(game, win); });
+        for (size_t i = 0; i < win.taps.size(); ++i) {
+            const Tap& tap = win.taps[i];
+            std::vector<Stretch> stretches;
+            Play("while a hint marker stands", hinted, [&](Playthrough& game) {
+                stretches = MarkerStretches(game, win, i, tap.seconds + kHintPatienceSeconds);
+            });
+            std::vector<float> moments = MomentsWithin(stretches, kHintMomentSpacing);
+            // Those near its own moment are the business of the timing rule.
+            std::erase_if(moments, [&](float moment) { return std::abs(moment - tap.seconds) <= Slip::kSeconds; });
+            std::vector<std::string> failed;
+            for (const float moment : Thinned(moments, kMostHintMoments)) {
+                Play("on a tap at a moment at which its hint marker stands", hinted, [&](Playthrough& game) {
+                    PlayRoute(game, win, Shifted(win, {i, moment}, &waits));
+                    if (game.Result() != Outcome::Win)
+                        failed.push_back(fmt::format("{:.2f} s ({})", moment, NameOf(game.Result())));
+                });
+            }
+            if (failed.empty()) continue;
+            Note(Rule::Hinted, tap.where,
+                 fmt::format("route \"win\" fails with tap {} (\"{}\") made at {}, while its hint marker stands", i + 1,
+                             tap.target, fmt::join(failed, ", ")));
         }
     }
 

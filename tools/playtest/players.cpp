@@ -49,8 +49,9 @@ void PlayRoute(Playthrough& game, const Route& route, const RouteOptions& option
     while (game.Result() == Outcome::None && !game.Reloaded() && game.Seconds() < options.maxSeconds) {
         const Slip slip = next < options.slips.size() ? options.slips[next] : Slip{};
         // A press queued now is taken in the coming frame.
+        const float taken = game.Seconds() + Time::kFrame * 1.5f;
         if (next < route.taps.size() &&
-            game.Seconds() + Time::kFrame * 1.5f > route.taps[next].seconds + slip.seconds) {
+            (options.isDue ? options.isDue(next, taken) : taken > route.taps[next].seconds + slip.seconds)) {
             const Tap& tap = route.taps[next];
             const std::optional<Aim> aim = Aim::For(tap);
             if (options.beforeTap) options.beforeTap(next, aim);

@@ -22,6 +22,9 @@ struct RouteOptions {
     std::vector<Slip> slips;
     /// Called with each tap's index just before it is made, and with no aim if its target is not there.
     std::function<void(size_t index, const std::optional<Aim>& aim)> beforeTap;
+    /// Decides instead of the route's times and the slips whether the next tap is made now. It is asked each frame,
+    /// with the moment at which a press made now is taken.
+    std::function<bool(size_t index, float taken)> isDue;
 };
 
 /// Makes the taps, and stops at the outcome or when the time is up.
