@@ -5,6 +5,7 @@
 #include "blocks/switches/switch_object.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
+#include "engine/visual/line_renderer.h"
 #include "engine/visual/mesh_renderer.h"
 #include "support/engine_test.h"
 
@@ -117,6 +118,23 @@ TEST_F(KitTest, AFallingAnimalLandsOnItsFeetAndNotOnWhatLiesUnderItsBelly) {
         EXPECT_NEAR(Find("Ball")->Position().y, 0.15f, 0.05f);
         Reload();
     }
+}
+
+TEST_F(KitTest, AWireFollowsBothEndsAndGoesWithEither) {
+    Place(R"(objects:
+      - {name: Drum, at: [-3, 5]}
+      - {name: Cart, at: [2, 1]}
+      - {name: Cable, use: wire, from: Drum, to: Cart, toOffset: [0, 0.5, 0]})");
+    const Ref<LineRenderer> line = Find<LineRenderer>("Cable");
+    Find("Cart")->SetPosition({6, 1, 0});
+    RunFrames(1);
+    ASSERT_EQ(line->Strands().size(), 1u);
+    EXPECT_TRUE(Near(line->Strands()[0].front(), {-3, 5, 0}));
+    EXPECT_TRUE(Near(line->Strands()[0].back(), {6, 1.5f, 0}));
+
+    Hide(Find("Cart"));
+    RunFrames(1);
+    EXPECT_TRUE(line->Strands().empty());
 }
 
 TEST_F(KitTest, ShotMechanismsMoveByThemselves) {
