@@ -98,9 +98,7 @@ class StageFrozenRoom final : public Component {
     void PlayerEnterRoom(bool inside, Ref<SceneObject>) { _wasPlayerOnRoom = inside; }
 
     /// Nobody can shut the door on him while he stands in it.
-    void CanShootDoorTrigger(bool inDoorway, Ref<SceneObject>) {
-        if (const Ref<Collider> door = _doorTrigger->Get<Collider>()) door->SetEnabled(!inDoorway);
-    }
+    void CanShootDoorTrigger(bool inDoorway, Ref<SceneObject>) { SetCollidersEnabled(_doorTrigger, !inDoorway); }
 
     void Frame() override {
         if (_isEnd || !_lightObj->IsActive() || !_wasPlayerOnRoom || !_doorClose) return;

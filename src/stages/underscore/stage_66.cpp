@@ -48,6 +48,23 @@ private:
         _activeTrap = true;
     }
 
+    /// One floor's way round to the other: along to its stair door, in through it, and out of the other floor's door
+    /// to a new spot.
+    struct StairWalk {
+        float yawToDoor;
+        float doorX;
+        float secondsToDoor;
+        Vec3 otherDoor;
+        float yawToSpot;
+        float spotX;
+        float secondsToSpot;
+        /// Whether spikes that have already dropped keep him at the other door.
+        bool stopsForTrap;
+    };
+
+    static constexpr StairWalk kFromTop{90, 4.25f, 2, kLowerDoor, 90, -0.5f, 1, true};
+    static constexpr StairWalk kFromBottom{-90, -4.12f, 1, kUpperDoor, -90, -1.25f, 1.5f, false};
+
     /// One leg of a walk along a local axis, after which `next` runs. Killing the walker's tweens ends the chain.
     static TweenHandle Leg(Ref<Enermy> walker, int axis, float to, float seconds, std::function<void()> next) {
         const Ref<SceneObject> body = walker->Object();
@@ -61,58 +78,38 @@ private:
     void OpenDoorTop() {
         if (std::exchange(_moveTop, true)) return;
         Door1->PlayForward();
-        if (Top->IsDead()) return;
-        Turn(Top, 90);
-        Top->RunAnimation();
-        Leg(Top, 0, 4.25f, 2, [this] {
-            Turn(Top, 0);
-            Door1->SetDelay(0.25f);
-            Door1->PlayBack();
-            Leg(Top, 2, 1.65f, 0.5f, [this] {
-                Top->IdleAnimation();
-                Turn(Top, 180);
-                Top->Object()->SetLocalPosition(kLowerDoor);
-                Door2->PlayForward();
-                // Caught in the doorway by the spikes' fall, he stays there.
-                if (_activeTrap) return;
-                Tween().Sequence().Interval(kDoorwayPause).Call([this] {
-                    Top->RunAnimation();
-                    Leg(Top, 2, -1, 0.5f, [this] {
-                        Turn(Top, 90);
-                        Leg(Top, 0, -0.5f, 1, [this] {
-                            Top->IdleAnimation();
-                            Turn(Top, 180);
-                            Door2->PlayBack();
-                        });
-                    });
-                });
-            });
-        }).Delayed(0.25f);
+        if (!Top->IsDead()) TakeStairs(Top, kFromTop, Door1, Door2);
     }
 
     void OpenDoorDown() {
         if (std::exchange(_moveBot, true)) return;
         Door2->PlayForward();
-        if (Down->IsDead()) return;
-        Turn(Down, -90);
-        Down->RunAnimation();
-        Leg(Down, 0, -4.12f, 1, [this] {
-            Turn(Down, 0);
-            Door2->SetDelay(0.25f);
-            Door2->PlayBack();
-            Leg(Down, 2, 1.65f, 0.5f, [this] {
-                Down->IdleAnimation();
-                Turn(Down, 180);
-                Down->Object()->SetLocalPosition(kUpperDoor);
-                Door1->PlayForward();
-                Tween().Sequence().Interval(kDoorwayPause).Call([this] {
-                    Down->RunAnimation();
-                    Leg(Down, 2, -1, 0.5f, [this] {
-                        Turn(Down, -90);
-                        Leg(Down, 0, -1.25f, 1.5f, [this] {
-                            Turn(Down, 180);
-                            Down->IdleAnimation();
-                            Door1->PlayBack();
+        if (!Down->IsDead()) TakeStairs(Down, kFromBottom, Door2, Door1);
+    }
+
+    void TakeStairs(Ref<Enermy> walker, const StairWalk& walk, Ref<TweenComponent> near, Ref<TweenComponent> far) {
+        Turn(walker, walk.yawToDoor);
+        walker->RunAnimation();
+        Leg(walker, 0, walk.doorX, walk.secondsToDoor, [=, this] {
+            Turn(walker, 0);
+            near->SetDelay(0.25f);
+            near->PlayBack();
+            Leg(walker, 2, 1.65f, 0.5f, [=, this] {
+                walker->IdleAnimation();
+                Turn(walker, 180);
+                walker->Object()->SetLocalPosition(walk.otherDoor);
+                far->PlayForward();
+                // Caught in the doorway by the spikes' fall, he stays there.
+                if (walk.stopsForTrap && _activeTrap) return;
+                // The pause has no key: a death during it does not stop what follows.
+                Tween().Sequence().Interval(kDoorwayPause).Call([=] {
+                    walker->RunAnimation();
+                    Leg(walker, 2, -1, 0.5f, [=] {
+                        Turn(walker, walk.yawToSpot);
+                        Leg(walker, 0, walk.spotX, walk.secondsToSpot, [=] {
+                            walker->IdleAnimation();
+                            Turn(walker, 180);
+                            far->PlayBack();
                         });
                     });
                 });
