@@ -63,12 +63,23 @@ TEST_F(KitTest, ASmallShootablePropHasAWideTapAreaThatTouchesNothing) {
     EXPECT_FLOAT_EQ(Find("Ball")->Position().x, 0.8f);
 }
 
-TEST_F(KitTest, AShotOnTheFuseOfABombCounts) {
-    Place("{name: Bomb, use: bomb, radius: 1, shoot: true}");
-    for (const Vec2 drawn : {Vec2(0, 0.9f), Vec2(0, 1.4f), Vec2(0.5f, 1.7f), Vec2(0, -0.9f)}) {
-        EXPECT_EQ(ShotAt(drawn.x, drawn.y), Find("Bomb")) << drawn.x << ", " << drawn.y;
+TEST_F(KitTest, AShotOnWhatAShootablePieceDrawsBeyondItsShapeCounts) {
+    struct Case {
+        const char* piece;
+        std::vector<Vec2> drawn;
+        Vec2 beyond;
+    };
+    for (const Case& shot : {Case{"use: bomb, radius: 1", {{0, 0.9f}, {0, 1.4f}, {0.5f, 1.7f}, {0, -0.9f}}, {0, 2.3f}},
+                             Case{"use: tree", {{-2.2f, 4.5f}, {2.2f, 4}, {0, 5.9f}, {0, 1}}, {3, 4.5f}},
+                             Case{"use: torch", {{0, 3.4f}, {0, 1}}, {0, 4.3f}}}) {
+        SCOPED_TRACE(shot.piece);
+        Place(fmt::format("{{name: Piece, {}, shoot: true}}", shot.piece));
+        for (const Vec2 point : shot.drawn) {
+            EXPECT_EQ(ShotAt(point.x, point.y), Find("Piece")) << point.x << ", " << point.y;
+        }
+        EXPECT_FALSE(ShotAt(shot.beyond.x, shot.beyond.y));
+        Reload();
     }
-    EXPECT_FALSE(ShotAt(0, 2.3f));
 }
 
 TEST_F(KitTest, APoppedBalloonIsGoneAndSwallowsNoShot) {
