@@ -119,6 +119,21 @@ TEST_F(HudTest, AWinThatTheStageSetsBehindTheRetrysAdReachesNoAttempt) {
     EXPECT_EQ(host->Count(R"(reportAnalytic("Lv_4_Clear"))"), 0);
 }
 
+TEST_F(HudTest, AnAdAnswerThatOutlivesItsAttemptIsDropped) {
+    Play(kPlainPosition);
+    host->answerFrames = 90;
+    ExpectAttemptAt(kPlainPosition, [&] {
+        Click("RetryButton");
+        // A slow ad gives the button back after a second, and a second press asks again.
+        RunSeconds(1.2f);
+        Click("RetryButton");
+    });
+    const Ref<GameManager> attempt = Manager();
+    RunSeconds(2);
+    EXPECT_TRUE(attempt) << "the second answer cut the next attempt short";
+    EXPECT_EQ(host->Count("showOptionalAd"), 2);
+}
+
 TEST_F(HudTest, AGameThatCannotSaveSaysSoOnceOnTheScreen) {
     SaveToDisk();
     Open(kPlainPosition);
