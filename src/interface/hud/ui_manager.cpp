@@ -271,7 +271,7 @@ void UIManager::ActiveHintForStage() {
 void UIManager::ResetTouched() {
     if (!TakeTouch()) return;
     // What the stage has set going, a death that wins two seconds on, must not end the attempt behind the ad.
-    GameManager::Instance()->GiveUp();
+    if (const Ref<GameManager> game = GameManager::Instance()) game->GiveUp();
     MainManager::Instance()->IsPressRetryButton = true;
     Time::SetScale(0);
     AdManager::Instance()->ShowSplashAd();
