@@ -37,24 +37,22 @@ class Stage_F100 final : public Component {
     void Escape() {
         const Ref<TweenComponent> swing = Door->Get<TweenComponent>();
         swing->PlayForward();
-        Tween().Sequence().Interval(0.5f).Call([this, swing] {
-            if (!StillRunning()) return;
-            Enemy->Object()->SetAngles({0, -90, 0});
-            Enemy->RunAnimation();
-            Tween().LocalMoveX(Enemy, Enemy->Object()->LocalPosition().x - kLegLength, kLegSeconds).Linear().OnComplete(
-                [this, swing] {
-                    if (!StillRunning()) return;
-                    Enemy->Object()->SetAngles({0, 0, 0});
-                    Tween()
-                        .LocalMoveZ(Enemy, Enemy->Object()->LocalPosition().z + kLegLength, kLegSeconds)
-                        .Linear()
-                        .OnComplete([this, swing] {
-                            swing->PlayBack();
-                            Enemy->IdleAnimation();
-                            Enemy->GameOverWithoutDeath();
-                        });
-                });
-        });
+        Tween().Sequence().Interval(0.5f).Call([this, swing] { Start(RunOut(swing)); });
+    }
+
+    /// Along the wall to the door, and out through it. A death on the way ends the run at the next corner.
+    Routine RunOut(Ref<TweenComponent> swing) {
+        if (!StillRunning()) co_return;
+        const Ref<SceneObject> enemy = Enemy->Object();
+        enemy->SetAngles({0, -90, 0});
+        Enemy->RunAnimation();
+        co_await Tween().LocalMoveX(enemy, enemy->LocalPosition().x - kLegLength, kLegSeconds).Linear();
+        if (!StillRunning()) co_return;
+        enemy->SetAngles({0, 0, 0});
+        co_await Tween().LocalMoveZ(enemy, enemy->LocalPosition().z + kLegLength, kLegSeconds).Linear();
+        swing->PlayBack();
+        Enemy->IdleAnimation();
+        Enemy->GameOverWithoutDeath();
     }
 
     /// A dead man's animator is off.

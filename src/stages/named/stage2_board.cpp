@@ -33,7 +33,8 @@ class Stage2Board final : public Component {
         ListenWhileEnabled(explosionObj->SwitchEvent, &Stage2Board::BoardAttackTouched);
         _listDesiredPosOfPoliceBoard.clear();
         if (!_pathParent) return;
-        for (const Ref<SceneObject> point : _pathParent->Children()) _listDesiredPosOfPoliceBoard.push_back(point->Position());
+        for (const Ref<SceneObject> point : _pathParent->Children())
+            _listDesiredPosOfPoliceBoard.push_back(point->Position());
     }
 
     void Disabled() override { Tween().Kill(this); }

@@ -205,11 +205,8 @@ private:
                 Send(_blackPolice, _blackPoliceFailPath, 7);
                 Send(_whitePolice, _whitePoliceFailPath, 5);
                 break;
-            case 100:
-                Lose();
-                break;
-            default:
-                break;
+            case 100: Lose(); break;
+            default: break;
         }
     }
 
