@@ -36,8 +36,8 @@ class Stage92 final : public Component {
     Ref<ParticleSystem> _skullYuge;
     /// Kinematic until it is let go.
     Ref<SceneObject> _fakePlayer;
-    FIELDS(_pipe, _particleWater, _water, _topWater, _enemy, _breakBlock1, _breakBlock2, _tnt, _crossbar, _tntCube, _yuge,
-           _skullYuge, _fakePlayer)
+    FIELDS(_pipe, _particleWater, _water, _topWater, _enemy, _breakBlock1, _breakBlock2, _tnt, _crossbar, _tntCube,
+           _yuge, _skullYuge, _fakePlayer)
 
     bool _isFollowFake = false;
     float _offsetY = 0;
