@@ -14,7 +14,7 @@ class Stage_83_Bomb final : public Component {
 public:
     void Explode() {
         PlayBlastSound();
-        SpawnHarmlessBlast(Object()->Position() + kAboveAndInFront, Object()->Parent());
+        SpawnBlast(Object()->Position() + kAboveAndInFront, Object()->Parent());
         HurtObj->SetPosition(Object()->Position());
         Show(HurtObj);
         Hide(Object());

@@ -50,7 +50,7 @@ private:
     }
 
     void Explotion(bool, Ref<SceneObject> tnt) {
-        BlowUpHarmlessly(tnt, kAboveAndInFront);
+        BlowUp(tnt, kAboveAndInFront);
         P1->ManualDead();
     }
 

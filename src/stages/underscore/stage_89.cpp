@@ -1,15 +1,13 @@
-#include "stages/script.h"
-#include "stages/underscore/stage_89_characters.h"
+#include "stages/shared/caged_bear.h"
 
 namespace {
 
 /// The bear and the keeper each stand in a cage that hangs from a handle. The lever hauls up every cage whose rope is
 /// still whole, and the bear goes for whoever it can reach: the keeper if his cage went up, the villain if only the
 /// keeper's stayed down.
-class Stage_89 final : public Component {
+class Stage_89 final : public CagedBear {
     static constexpr float kHaulHeight = 20;
     static constexpr float kHaulSeconds = 2;
-    static constexpr float kLegSeconds = 1.5f;
 
     Ref<SwitchObject> FRope1;
     Ref<SwitchObject> FRope2;
@@ -21,9 +19,7 @@ class Stage_89 final : public Component {
     Ref<TweenComponent> Root;
     Ref<Stage_89_Player> E1;
     Ref<Stage_89_Enemy> E2;
-    Ref<Animator> BearAnim;
-    Ref<SceneObject> Bear;
-    FIELDS(FRope1, FRope2, Cage1, Cage2, Handle1, Handle2, Level, Root, E1, E2, BearAnim, Bear)
+    FIELDS(FRope1, FRope2, Cage1, Cage2, Handle1, Handle2, Level, Root, E1, E2)
 
     bool DropCage1 = false;
     bool DropCage2 = false;
@@ -49,43 +45,13 @@ class Stage_89 final : public Component {
         if (!DropCage2) Haul(Handle2, Cage2);
 
         if (DropCage1) return;
-        Start(DropCage2 ? AttackTarget() : AttackPerson());
+        Start(DropCage2 ? AttackTarget(E2) : AttackPerson(E1));
     }
 
     void Haul(Ref<SceneObject> handle, Ref<RigidBody> cage) {
         Tween().LocalMoveY(handle, handle->LocalPosition().y + kHaulHeight, kHaulSeconds);
         cage->SetKinematic(false);
         cage->SetFrozen(Freeze::X | Freeze::Z | Freeze::Rotation);
-    }
-
-    Routine AttackTarget() {
-        co_await SetOff();
-        co_await Walk(135, {3, 0, -3});
-        co_await Walk(45, {3, 0, 2});
-        co_await Maul();
-        E2->Death();
-    }
-
-    Routine AttackPerson() {
-        co_await SetOff();
-        co_await Tween().LocalMoveX(Bear, Bear->LocalPosition().x + 1.5f, 0.75f).Linear();
-        co_await Maul();
-        E1->Death();
-    }
-
-    Routine SetOff() {
-        co_await Seconds(1);
-        BearAnim->SetTrigger("Walk");
-    }
-
-    TweenHandle Walk(float yaw, Vec3 by) {
-        Face(Bear, yaw);
-        return Tween().LocalMove(Bear, Bear->LocalPosition() + by, kLegSeconds).Linear();
-    }
-
-    Routine Maul() {
-        BearAnim->SetTrigger("Attack");
-        co_await Seconds(1);
     }
 };
 
