@@ -46,6 +46,12 @@ protected:
     /// With no pause and no quit, as after a crash.
     void Reopen() { Restart({.saveFolder = folder.Path()}); }
     StoredValues OnDisk() const { return StoreFile(file).ReadAll(); }
+    /// Saves the value and stops the engine, as a run that has ended does.
+    void LeaveOnDisk(const std::string& key, int value) {
+        Store::SetInt(key, value);
+        RunFrames(1);
+        engine.reset();
+    }
 
     TemporaryFolder folder;
     const fs::path file = folder.Path() / Store::kFileName;
@@ -164,10 +170,7 @@ TEST_F(StoreTest, WithAFolderThatCannotBeWrittenTheGamePlaysOnAndSaysSo) {
 }
 
 TEST_F(StoreTest, ALockHeldForAMomentAtStartUpIsWaitedFor) {
-    Store::SetInt("position", 6);
-    RunFrames(1);
-    engine.reset();
-
+    LeaveOnDisk("position", 6);
     Rival rival(file);
     std::thread releaser([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -181,10 +184,7 @@ TEST_F(StoreTest, ALockHeldForAMomentAtStartUpIsWaitedFor) {
 }
 
 TEST_F(StoreTest, ALockThatOutlastsStartUpNeverLetsAFreshStartOverwriteTheFile) {
-    Store::SetInt("position", 6);
-    RunFrames(1);
-    engine.reset();
-
+    LeaveOnDisk("position", 6);
     Rival rival(file);
     Reopen();
     EXPECT_TRUE(Store::IsFailing());
