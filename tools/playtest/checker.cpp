@@ -95,15 +95,17 @@ private:
                          markers.Look();
                      };
                  size_t made = 0;
+                 std::vector<Ref<SceneObject>> used;
                  PlayRoute(game, win, {.beforeTap = [&](size_t index, const std::optional<Aim>& aim) {
                                ++made;
                                CheckTap(win.taps[index], aim, how);
-                               CheckSilhouettes(win.taps[index], how);
+                               const std::vector aimedAt =
+                                   aim ? ThingsShotAt(aim->Point()) : std::vector<Ref<SceneObject>>();
+                               CheckSilhouettes(win.taps[index], aimedAt, used, how);
                                if (!marked[index])
                                    Note(Rule::Hinted, win.taps[index].where, "no hint marker has stood on this tap");
-                               if (screen == kScreens[0])
-                                   _amber.Sight(index, win.taps[index].seconds,
-                                                aim ? std::optional(aim->Point()) : std::nullopt);
+                               if (screen == kScreens[0]) _amber.Sight(index, win.taps[index].seconds, used);
+                               std::ranges::copy(aimedAt, std::back_inserter(used));
                            }});
                  game.afterFrame = nullptr;
                  for (const std::string& marker : markers.Unseen())
@@ -142,8 +144,9 @@ private:
     }
 
     /// Shots anywhere on what is drawn of a tappable thing must hit it.
-    void CheckSilhouettes(const Tap& tap, const std::string& how) {
-        for (const Miss& miss : MissedSilhouettes(Picture::Take())) {
+    void CheckSilhouettes(const Tap& tap, const std::vector<Ref<SceneObject>>& aimedAt,
+                          const std::vector<Ref<SceneObject>>& used, const std::string& how) {
+        for (const Miss& miss : MissedSilhouettes(Picture::Take(), aimedAt, used)) {
             if (std::ranges::find(_silhouettesSeen, miss.thing) != _silhouettesSeen.end()) continue;
             _silhouettesSeen.push_back(miss.thing);
             Note(Rule::Readable, tap.where, fmt::format("{} {}", miss.text, how));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <map>
 
 #include "blocks/switches/switch_object.h"
 #include "core/game_manager.h"
@@ -202,31 +203,57 @@ Ref<SceneObject> ShotUnit(Ref<SceneObject> drawn) {
     return {};
 }
 
-std::vector<Miss> MissedSilhouettes(const Picture& picture) {
+std::vector<Miss> MissedSilhouettes(const Picture& picture, const std::vector<Ref<SceneObject>>& aimedAt,
+                                    const std::vector<Ref<SceneObject>>& used) {
     struct Tally {
         Ref<SceneObject> unit;
+        int amber = 0;
         int inner = 0;
         int missed = 0;
         Vec2 example{};
     };
     std::vector<Tally> tallies;
-    const auto sameUnit = [&](int column, int row, Ref<SceneObject> unit) {
+    const auto tallyOf = [&](Ref<SceneObject> unit) {
+        auto tally = std::ranges::find(tallies, unit, &Tally::unit);
+        return tally == tallies.end() ? tallies.insert(tallies.end(), {unit}) : tally;
+    };
+    // What a shot in each cell should set off, worked out once for each object drawn.
+    std::vector<Ref<SceneObject>> units(static_cast<size_t>(picture.Columns() * picture.Rows()));
+    std::map<uint64_t, Ref<SceneObject>> unitOf;
+    for (int row = 0; row < picture.Rows(); ++row) {
+        for (int column = 0; column < picture.Columns(); ++column) {
+            const Picture::Cell& cell = picture.At(column, row);
+            if (!cell.owner) continue;
+            const auto [known, fresh] = unitOf.try_emplace(cell.owner->Serial());
+            if (fresh) known->second = ShotUnit(cell.owner);
+            units[static_cast<size_t>(row * picture.Columns() + column)] = known->second;
+            if (known->second && cell.amber) ++tallyOf(known->second)->amber;
+        }
+    }
+    const auto unitAt = [&](int column, int row) {
+        return units[static_cast<size_t>(row * picture.Columns() + column)];
+    };
+    const auto inner = [&](int column, int row, Ref<SceneObject> unit) {
         for (int dr = -kOutlineCells; dr <= kOutlineCells; ++dr) {
             for (int dc = -kOutlineCells; dc <= kOutlineCells; ++dc) {
                 const int c = column + dc, r = row + dr;
-                if (c < 0 || r < 0 || c >= picture.Columns() || r >= picture.Rows()) return false;
-                if (ShotUnit(picture.At(c, r).owner) != unit) return false;
+                if (c < 0 || r < 0 || c >= picture.Columns() || r >= picture.Rows() || unitAt(c, r) != unit)
+                    return false;
             }
         }
         return true;
     };
     for (int row = 0; row < picture.Rows(); ++row) {
         for (int column = 0; column < picture.Columns(); ++column) {
-            const Ref<SceneObject> unit = ShotUnit(picture.At(column, row).owner);
+            const Ref<SceneObject> unit = unitAt(column, row);
             const Vec2 point = Picture::Middle(column, row);
-            if (!unit || IsCovered(point) || !sameUnit(column, row, unit)) continue;
-            auto tally = std::ranges::find(tallies, unit, &Tally::unit);
-            if (tally == tallies.end()) tally = tallies.insert(tallies.end(), {unit});
+            if (!unit || IsCovered(point) || !inner(column, row, unit) || std::ranges::find(used, unit) != used.end())
+                continue;
+            const auto tally = tallyOf(unit);
+            // Where a thing is partly amber, the amber is what says "shoot here". A switch that is neither amber nor
+            // aimed at is the script's to flip.
+            const bool amber = tally->amber >= kLeastAmberCells;
+            if (amber ? !picture.At(column, row).amber : std::ranges::find(aimedAt, unit) == aimedAt.end()) continue;
             ++tally->inner;
             if (ShotReaches(point, unit)) continue;
             if (tally->missed++ == 0) tally->example = point;
@@ -286,14 +313,13 @@ std::vector<Ref<SceneObject>> ThingsShotAt(Vec2 point) {
     return {ShotUnit(hit->object), PieceOf(hit->object)};
 }
 
-void AmberCheck::Sight(size_t taps, float seconds, std::optional<Vec2> tapPoint) {
+void AmberCheck::Sight(size_t taps, float seconds, const std::vector<Ref<SceneObject>>& used) {
     for (const AmberThing& thing : AmberThings(Picture::Take())) {
-        if (std::ranges::find(_used, thing.object) != _used.end()) continue;
+        if (std::ranges::find(used, thing.object) != used.end()) continue;
         std::vector<Sighting>& sightings = _sightings[thing.name];
         if (sightings.empty()) _order.push_back(thing.name);
         if (sightings.size() < kAmberTries) sightings.push_back({taps, seconds, thing.point});
     }
-    if (tapPoint) std::ranges::copy(ThingsShotAt(*tapPoint), std::back_inserter(_used));
 }
 
 std::vector<std::string> AmberCheck::Run(const Route& win, const Player& play) {

@@ -59,7 +59,10 @@ struct Miss {
     std::string text;
 };
 
-std::vector<Miss> MissedSilhouettes(const Picture& picture);
+/// Of what looks shootable (amber) and what is `aimedAt` now. It leaves out what the route has shot so far, which may
+/// be spent: a pulled lever, a torn rope.
+std::vector<Miss> MissedSilhouettes(const Picture& picture, const std::vector<Ref<SceneObject>>& aimedAt,
+                                    const std::vector<Ref<SceneObject>>& used);
 
 /// Something drawn amber, and the screen point at which a person would shoot it.
 struct AmberThing {
@@ -78,8 +81,8 @@ public:
     /// Plays a game from the start tap on, noting any error that it logs as `how` it was played.
     using Player = std::function<void(const std::string& how, const std::function<void(Playthrough&)>&)>;
 
-    /// Looks at the screen just before tap `taps` of route "win", which aims at `tapPoint`.
-    void Sight(size_t taps, float seconds, std::optional<Vec2> tapPoint);
+    /// Looks at the screen just before tap `taps` of route "win", when what is `used` has been shot.
+    void Sight(size_t taps, float seconds, const std::vector<Ref<SceneObject>>& used);
     /// A line for each amber thing that does nothing when shot at any moment at which it was seen.
     std::vector<std::string> Run(const Route& win, const Player& play);
 
@@ -96,8 +99,6 @@ private:
 
     std::map<std::string, std::vector<Sighting>> _sightings;
     std::vector<std::string> _order;
-    /// What the route has shot so far, which may stay amber: a pulled lever, a torn rope.
-    std::vector<Ref<SceneObject>> _used;
 };
 
 /// The serial of the newest object there is: what is made later is left out of `SeenState`.
