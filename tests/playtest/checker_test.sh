@@ -31,6 +31,8 @@ expect 1 's/hints: \[Prop\]/hints: [Enemy]/' 'rule 5 (stages/case.yaml:12): no h
 # and a hint marker whose step never comes.
 expect 1 's/^  - {name: Spare.*/  - {name: Spare, at: [4, 2], model: [{box: [1.5, 1.5, 1], color: amber}]}/' \
     'rule 8 (stages/case.yaml): "Spare" is drawn amber, but a shot at pixel'
+expect 0 's/^  - {name: Spare.*/  - {name: Spare, at: [4, 2], layer: Destroyable, BoxCollider: {size: [1.5, 1.5, 1]}, model: [{box: [1.5, 1.5, 1], color: amber}]}/' \
+    '"ok":true'
 expect 1 's/model: \[{box: \[2, 2, 1\]/model: [{box: [3.5, 2, 1]/' \
     '% of what is drawn of Prop (0.00, 5.00, 0.00) does not take a shot, such as pixel'
 expect 1 's/^  - {name: Spare.*/  - {name: Spare, at: [4, 0.2], RigidBody: {kinematic: true}, BoxCollider: {}}/' \

@@ -101,13 +101,15 @@ private:
                                CheckTap(win.taps[index], aim, how);
                                const std::vector aimedAt =
                                    aim ? ThingsShotAt(aim->Point()) : std::vector<Ref<SceneObject>>();
-                               CheckSilhouettes(win.taps[index], aimedAt, used, how);
+                               const Picture picture = Picture::Take();
+                               CheckSilhouettes(picture, win.taps[index], aimedAt, used, how);
                                if (!marked[index])
                                    Note(Rule::Hinted, win.taps[index].where, "no hint marker has stood on this tap");
-                               if (screen == kScreens[0]) _amber.Sight(index, win.taps[index].seconds, used);
+                               if (screen == kScreens[0]) _amber.Sight(picture, index, win.taps[index].seconds, used);
                                std::ranges::copy(aimedAt, std::back_inserter(used));
                            }});
                  game.afterFrame = nullptr;
+                 if (screen == kScreens[0]) _amber.Forget(used);
                  for (const std::string& marker : markers.Unseen())
                      Note(Rule::Hinted, _file, fmt::format("the hint marker {} never shows on route \"win\"", marker));
                  if (game.Result() != Outcome::Win) {
@@ -144,9 +146,9 @@ private:
     }
 
     /// Shots anywhere on what is drawn of a tappable thing must hit it.
-    void CheckSilhouettes(const Tap& tap, const std::vector<Ref<SceneObject>>& aimedAt,
+    void CheckSilhouettes(const Picture& picture, const Tap& tap, const std::vector<Ref<SceneObject>>& aimedAt,
                           const std::vector<Ref<SceneObject>>& used, const std::string& how) {
-        for (const Miss& miss : MissedSilhouettes(Picture::Take(), aimedAt, used)) {
+        for (const Miss& miss : MissedSilhouettes(picture, aimedAt, used)) {
             if (std::ranges::find(_silhouettesSeen, miss.thing) != _silhouettesSeen.end()) continue;
             _silhouettesSeen.push_back(miss.thing);
             Note(Rule::Readable, tap.where, fmt::format("{} {}", miss.text, how));

@@ -313,13 +313,21 @@ std::vector<Ref<SceneObject>> ThingsShotAt(Vec2 point) {
     return {ShotUnit(hit->object), PieceOf(hit->object)};
 }
 
-void AmberCheck::Sight(size_t taps, float seconds, const std::vector<Ref<SceneObject>>& used) {
-    for (const AmberThing& thing : AmberThings(Picture::Take())) {
+void AmberCheck::Sight(const Picture& picture, size_t taps, float seconds, const std::vector<Ref<SceneObject>>& used) {
+    for (const AmberThing& thing : AmberThings(picture)) {
         if (std::ranges::find(used, thing.object) != used.end()) continue;
         std::vector<Sighting>& sightings = _sightings[thing.name];
         if (sightings.empty()) _order.push_back(thing.name);
-        if (sightings.size() < kAmberTries) sightings.push_back({taps, seconds, thing.point});
+        if (sightings.size() < kAmberTries) sightings.push_back({taps, seconds, thing.point, thing.object});
     }
+}
+
+void AmberCheck::Forget(const std::vector<Ref<SceneObject>>& shotByRoute) {
+    std::erase_if(_order, [&](const std::string& name) {
+        return std::ranges::any_of(_sightings[name], [&](const Sighting& sighting) {
+            return std::ranges::find(shotByRoute, sighting.object) != shotByRoute.end();
+        });
+    });
 }
 
 std::vector<std::string> AmberCheck::Run(const Route& win, const Player& play) {
@@ -329,10 +337,10 @@ std::vector<std::string> AmberCheck::Run(const Route& win, const Player& play) {
         bool tried = false;
         const auto reacts = [&](const Sighting& sighting) {
             const std::pair moment{sighting.taps, sighting.seconds};
-            if (!unshot.contains(moment)) unshot[moment] = WatchAfter(win, sighting, false, play);
-            const std::vector<uint64_t> shot = WatchAfter(win, sighting, true, play);
-            tried |= !shot.empty();
-            return !shot.empty() && shot != unshot[moment];
+            if (!unshot.contains(moment)) unshot[moment] = Unshot(win, sighting, play);
+            const std::optional<bool> reacted = Reacts(win, sighting, unshot[moment], play);
+            tried |= reacted.has_value();
+            return reacted.value_or(false);
         };
         const std::vector<Sighting>& sightings = _sightings[name];
         if (std::ranges::any_of(sightings, reacts) || !tried) continue;
@@ -343,22 +351,48 @@ std::vector<std::string> AmberCheck::Run(const Route& win, const Player& play) {
     return findings;
 }
 
-std::vector<uint64_t> AmberCheck::WatchAfter(const Route& win, const Sighting& sighting, bool shoot,
-                                             const Player& play) {
-    std::vector<uint64_t> seen;
+namespace {
+
+/// Plays route "win" up to the moment of a sighting, and then calls `watch` with the serial of the newest object.
+void PlayUpTo(const Route& win, size_t taps, float seconds, const AmberCheck::Player& play,
+              const std::function<void(Playthrough&, uint64_t newest)>& watch) {
     Route before = win;
-    before.taps.resize(sighting.taps);
+    before.taps.resize(taps);
     play("when shooting what is amber", [&](Playthrough& game) {
-        PlayRoute(game, before, {.maxSeconds = sighting.seconds});
-        if (game.Reloaded() || (shoot && !GameManager::Instance()->CanShoot())) return;
-        const uint64_t newest = NewestSerial();
-        if (shoot) game.Press(sighting.point, "amber");
-        for (int frame = 0; frame < kReactionSeconds * Time::kFramesPerSecond && !game.Reloaded(); ++frame) {
+        PlayRoute(game, before, {.maxSeconds = seconds});
+        if (!game.Reloaded()) watch(game, NewestSerial());
+    });
+}
+
+constexpr int kReactionFrames = static_cast<int>(kReactionSeconds * Time::kFramesPerSecond);
+
+}  // namespace
+
+std::vector<uint64_t> AmberCheck::Unshot(const Route& win, const Sighting& sighting, const Player& play) {
+    std::vector<uint64_t> seen;
+    PlayUpTo(win, sighting.taps, sighting.seconds, play, [&](Playthrough& game, uint64_t newest) {
+        for (int frame = 0; frame < kReactionFrames && !game.Reloaded(); ++frame) {
             game.RunFrame();
             seen.push_back(SeenState(newest));
         }
     });
     return seen;
+}
+
+std::optional<bool> AmberCheck::Reacts(const Route& win, const Sighting& sighting, const std::vector<uint64_t>& unshot,
+                                       const Player& play) {
+    std::optional<bool> reacted;
+    PlayUpTo(win, sighting.taps, sighting.seconds, play, [&](Playthrough& game, uint64_t newest) {
+        if (!GameManager::Instance()->CanShoot()) return;
+        game.Press(sighting.point, "amber");
+        reacted = false;
+        // The first frame that differs settles it.
+        for (size_t frame = 0; frame < unshot.size() && !*reacted; ++frame) {
+            game.RunFrame();
+            reacted = game.Reloaded() || SeenState(newest) != unshot[frame];
+        }
+    });
+    return reacted;
 }
 
 uint64_t NewestSerial() {

@@ -82,7 +82,10 @@ public:
     using Player = std::function<void(const std::string& how, const std::function<void(Playthrough&)>&)>;
 
     /// Looks at the screen just before tap `taps` of route "win", when what is `used` has been shot.
-    void Sight(size_t taps, float seconds, const std::vector<Ref<SceneObject>>& used);
+    void Sight(const Picture& picture, size_t taps, float seconds, const std::vector<Ref<SceneObject>>& used);
+    /// Leaves out what route "win" shoots, since winning shows well enough what that does. Called while the things
+    /// sighted are still there.
+    void Forget(const std::vector<Ref<SceneObject>>& shotByRoute);
     /// A line for each amber thing that does nothing when shot at any moment at which it was seen.
     std::vector<std::string> Run(const Route& win, const Player& play);
 
@@ -91,11 +94,14 @@ private:
         size_t taps;
         float seconds;
         Vec2 point;
+        Ref<SceneObject> object;
     };
 
-    /// What is seen in each frame after that moment of route "win", with a shot at the amber thing or without.
-    /// Empty if no shot is left then.
-    static std::vector<uint64_t> WatchAfter(const Route& win, const Sighting& sighting, bool shoot, const Player& play);
+    /// What is seen in each frame after that moment of route "win", when nothing is shot then.
+    static std::vector<uint64_t> Unshot(const Route& win, const Sighting& sighting, const Player& play);
+    /// Whether a shot at the amber thing then changes what is seen; nothing if no shot is left.
+    static std::optional<bool> Reacts(const Route& win, const Sighting& sighting, const std::vector<uint64_t>& unshot,
+                                      const Player& play);
 
     std::map<std::string, std::vector<Sighting>> _sightings;
     std::vector<std::string> _order;
