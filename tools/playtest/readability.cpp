@@ -130,7 +130,8 @@ private:
                 for (size_t k = 0; k < 3; ++k) {
                     const MeshVertex& vertex = mesh.vertices[mesh.indices[i + k]];
                     const int bone = mesh.surfaces[vertex.surface].bone;
-                    const Mat4& placing = bone >= 0 && !solid.bones.empty() ? solid.bones[bone] : solid.matrix;
+                    const bool boned = bone >= 0 && static_cast<size_t>(bone) < solid.bones.size();
+                    const Mat4& placing = boned ? solid.bones[static_cast<size_t>(bone)] : solid.matrix;
                     const Vec3 seen = _camera.WorldToScreen(Vec3(placing * glm::vec4(vertex.position, 1)));
                     corners[k] = {{seen.x, seen.y}, seen.z};
                     inFront &= seen.z > kNearest;
@@ -383,7 +384,8 @@ std::optional<bool> AmberCheck::Reacts(const Route& win, const Sighting& sightin
                                        const Player& play) {
     std::optional<bool> reacted;
     PlayUpTo(win, sighting.taps, sighting.seconds, play, [&](Playthrough& game, uint64_t newest) {
-        if (!GameManager::Instance()->CanShoot()) return;
+        const Ref<GameManager> manager = GameManager::Instance();
+        if (!manager || !manager->CanShoot()) return;
         game.Press(sighting.point, "amber");
         reacted = false;
         // The first frame that differs settles it.
