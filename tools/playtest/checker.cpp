@@ -5,11 +5,12 @@
 #include <algorithm>
 
 #include "playtest/players.h"
+#include "playtest/readability.h"
 #include "playtest/sweep.h"
 
 namespace {
 
-enum class Rule { Winnable = 1, Doable = 2, Puzzle = 3, Hinted = 5, Clean = 6 };
+enum class Rule { Winnable = 1, Doable = 2, Puzzle = 3, Hinted = 5, Clean = 6, Readable = 8 };
 
 constexpr std::array<glm::ivec2, 3> kScreens{{{750, 1334}, {1000, 1334}, {750, 1750}}};
 constexpr float kSmallestTapArea = 70;
@@ -50,6 +51,10 @@ public:
         }
         CheckRetries(*win);
         Play("under random taps", {}, [](Playthrough& game) { PlayMonkey(game, 1, kMonkeySeconds); });
+        const auto play = [this](const std::string& how, const std::function<void(Playthrough&)>& run) {
+            Play(how, {}, run);
+        };
+        for (const std::string& finding : _amber.Run(*win, play)) Note(Rule::Readable, _file, finding);
         return _findings;
     }
 
@@ -72,6 +77,7 @@ private:
                 Note(Rule::Puzzle, _file, fmt::format("it ends in {} before the start tap", NameOf(game.Result())));
             }
             game.RunSeconds(kResultScreenSeconds);
+            if (!game.Reloaded()) NoteOverlaps(how);
         } catch (const PlaytestFailure& failure) {
             Note(Rule::Clean, _file, fmt::format("{}, {}", how, failure.what()));
         }
@@ -90,15 +96,30 @@ private:
         Play("on route \"win\"", {.engine = {.screenWidth = screen.x, .screenHeight = screen.y}, .hint = hinted},
              [&](Playthrough& game) {
                  std::vector<bool> marked(win.taps.size(), !hinted);
-                 if (hinted) game.afterFrame = [&] { NoteMarkers(win, marked); };
+                 MarkerLog markers;
+                 if (hinted)
+                     game.afterFrame = [&] {
+                         NoteMarkers(win, marked);
+                         markers.Look();
+                     };
                  size_t made = 0;
+                 std::vector<Ref<SceneObject>> used;
                  PlayRoute(game, win, {.beforeTap = [&](size_t index, const std::optional<Aim>& aim) {
                                ++made;
                                CheckTap(win.taps[index], aim, how);
+                               const std::vector aimedAt =
+                                   aim ? ThingsShotAt(aim->Point()) : std::vector<Ref<SceneObject>>();
+                               const Picture picture = Picture::Take();
+                               CheckSilhouettes(picture, win.taps[index], aimedAt, used, how);
                                if (!marked[index])
                                    Note(Rule::Hinted, win.taps[index].where, "no hint marker has stood on this tap");
+                               if (screen == kScreens[0]) _amber.Sight(picture, index, win.taps[index].seconds, used);
+                               std::ranges::copy(aimedAt, std::back_inserter(used));
                            }});
                  game.afterFrame = nullptr;
+                 if (screen == kScreens[0]) _amber.Forget(used);
+                 for (const std::string& marker : markers.Unseen())
+                     Note(Rule::Hinted, _file, fmt::format("the hint marker {} never shows on route \"win\"", marker));
                  if (game.Result() != Outcome::Win) {
                      return Note(Rule::Winnable, win.where,
                                  fmt::format("route \"win\" ends in {} {}", NameOf(game.Result()), how));
@@ -124,6 +145,24 @@ private:
         const char* why = area == Vec2{} ? " (it is off screen, covered or cannot be shot)" : "";
         Note(Rule::Doable, tap.where,
              fmt::format("the tap area of \"{}\" is {:.0f} x {:.0f} px {}{}", tap.target, area.x, area.y, how, why));
+    }
+
+    /// Shots anywhere on what is drawn of a tappable thing must hit it.
+    void CheckSilhouettes(const Picture& picture, const Tap& tap, const std::vector<Ref<SceneObject>>& aimedAt,
+                          const std::vector<Ref<SceneObject>>& used, const std::string& how) {
+        for (const Miss& miss : MissedSilhouettes(picture, aimedAt, used)) {
+            if (std::ranges::find(_silhouettesSeen, miss.thing) != _silhouettesSeen.end()) continue;
+            _silhouettesSeen.push_back(miss.thing);
+            Note(Rule::Readable, tap.where, fmt::format("{} {}", miss.text, how));
+        }
+    }
+
+    void NoteOverlaps(const std::string& how) {
+        for (const RestingOverlap& overlap : RestingOverlaps()) {
+            if (std::ranges::find(_overlapsSeen, overlap.pair) != _overlapsSeen.end()) continue;
+            _overlapsSeen.push_back(overlap.pair);
+            Note(Rule::Readable, _file, fmt::format("{} {}", overlap.text, how));
+        }
     }
 
     void CheckSloppy(const Route& win, int seeds) {
@@ -238,6 +277,9 @@ private:
     const std::string _file;
     std::vector<Finding> _findings;
     std::vector<std::string> _errorsSeen;
+    std::vector<std::string> _silhouettesSeen;
+    std::vector<std::string> _overlapsSeen;
+    AmberCheck _amber;
     float _winSeconds = 0;
 };
 
