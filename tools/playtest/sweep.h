@@ -31,8 +31,18 @@ HintWaits MeasureHintWaits(Playthrough& game, const Route& route);
 /// their times or, given the waits, are each made as a player who heeds the markers would make it.
 RouteOptions Shifted(const Route& route, const Shift& shift, const HintWaits* waits = nullptr);
 
-/// Plays the route's taps before `tap`, holds that one back, and notes when its marker stands, until `until`.
-std::vector<Stretch> MarkerStretches(Playthrough& game, const Route& route, size_t tap, float until);
+/// Plays the route's taps before `tap`, of which `made` have been made, holds that one back, and notes when its marker
+/// stands, until `until`.
+std::vector<Stretch> MarkerStretches(Playthrough& game, const Route& route, size_t tap, float until, size_t made = 0);
+
+/// The route's taps before `tap`.
+Route Before(const Route& route, size_t tap);
+
+// To pass them from a copy of the game to the original.
+std::string Write(const std::vector<Stretch>& stretches);
+std::vector<Stretch> ReadStretches(const std::string& text);
+std::string Write(const HintWaits& waits);
+HintWaits ReadWaits(const std::string& text);
 
 /// The ends of the stretches, and moments about `spacing` apart inside them.
 std::vector<float> MomentsWithin(const std::vector<Stretch>& stretches, float spacing);
