@@ -22,9 +22,6 @@ constexpr float kHintPatienceSeconds = 3;
 /// The moments tried of those at which a tap's marker stands: about so far apart, and no more than so many.
 constexpr float kHintMomentSpacing = 0.5f;
 constexpr size_t kMostHintMoments = 6;
-/// How long before a tap's moment a game stops for copies to go on from it: more than the one and a half frames by
-/// which a press is queued ahead of its moment, so that the copy makes it.
-constexpr float kLeadSeconds = 2 * Time::kFrame;
 constexpr float kHesitationSeconds = 12;
 constexpr float kResultScreenSeconds = 1;
 constexpr float kMonkeySeconds = 40;
@@ -167,7 +164,7 @@ private:
                     for (const float shift : kTapShifts) {
                         // With one tap, the limits are the sloppy runs' own.
                         if (win.taps.size() == 1 && std::abs(shift) == Slip::kSeconds) continue;
-                        if (!WinsWith(here, hereMade, win, before, {i, win.taps[i].seconds + shift}, nullptr))
+                        if (PlayShiftedInCopy(here, hereMade, win, {i, win.taps[i].seconds + shift}) != Outcome::Win)
                             failed.push_back(fmt::format("{:+.2f} s", shift));
                     }
                     return fmt::format("{}", fmt::join(failed, ", "));
@@ -203,9 +200,9 @@ private:
                     std::vector<std::string> failed;
                     size_t hereMade = made;
                     for (const float moment : Thinned(moments, kMostHintMoments)) {
-                        std::string outcome;
-                        if (!WinsWith(here, hereMade, win, before, {i, moment}, &waits, &outcome))
-                            failed.push_back(fmt::format("{:.2f} s ({})", moment, outcome));
+                        const Outcome outcome = PlayShiftedInCopy(here, hereMade, win, {i, moment}, &waits);
+                        if (outcome != Outcome::Win)
+                            failed.push_back(fmt::format("{:.2f} s ({})", moment, NameOf(outcome)));
                     }
                     return fmt::format("{}", fmt::join(failed, ", "));
                 });
@@ -215,21 +212,6 @@ private:
                                  i + 1, tap.target, failed));
             }
         });
-    }
-
-    /// Plays the game on, with the taps before the shifted one, to just before its moment, and lets a copy play the
-    /// rest of the route from there. `made` counts the taps that the game has made.
-    static bool WinsWith(Playthrough& game, size_t& made, const Route& win, const Route& before, const Shift& shift,
-                         const HintWaits* waits, std::string* outcome = nullptr) {
-        made = PlayRoute(game, before, {.maxSeconds = shift.seconds - kLeadSeconds, .firstTap = made});
-        const std::string result = PlayInCopy(game, [&](Playthrough& copy) {
-            RouteOptions options = Shifted(win, shift, waits);
-            options.firstTap = made;
-            PlayRoute(copy, win, options);
-            return std::string(NameOf(copy.Result()));
-        });
-        if (outcome) *outcome = result;
-        return result == NameOf(Outcome::Win);
     }
 
     void CheckIdle() {

@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/visual/camera.h"
 #include "interface/hints/hint_aim.h"
+#include "playtest/copies.h"
 
 namespace {
 
@@ -92,6 +93,18 @@ Route Before(const Route& route, size_t tap) {
     Route before = route;
     before.taps.resize(tap);
     return before;
+}
+
+Outcome PlayShiftedInCopy(Playthrough& game, size_t& made, const Route& route, const Shift& shift,
+                          const HintWaits* waits) {
+    made = PlayRoute(game, Before(route, shift.tap), {.maxSeconds = shift.seconds - kLeadSeconds, .firstTap = made});
+    const std::string outcome = PlayInCopy(game, [&](Playthrough& copy) {
+        RouteOptions options = Shifted(route, shift, waits);
+        options.firstTap = made;
+        PlayRoute(copy, route, options);
+        return std::string(1, static_cast<char>('0' + static_cast<int>(copy.Result())));
+    });
+    return static_cast<Outcome>(outcome.at(0) - '0');
 }
 
 std::vector<Stretch> MarkerStretches(Playthrough& game, const Route& route, size_t tap, float until, size_t made) {

@@ -2,6 +2,7 @@
 
 // A route with one of its taps moved, which measures how much leeway a tap has.
 
+#include "engine/time/time.h"
 #include "playtest/players.h"
 
 struct Shift {
@@ -30,6 +31,16 @@ HintWaits MeasureHintWaits(Playthrough& game, const Route& route);
 /// Makes the taps before the shifted one as the route does, and that one at its moment and offset. Later taps keep
 /// their times or, given the waits, are each made as a player who heeds the markers would make it.
 RouteOptions Shifted(const Route& route, const Shift& shift, const HintWaits* waits = nullptr);
+
+/// How long before a tap's moment a game stops for copies to go on from it: more than the frame and a half by which a
+/// press is queued ahead of its moment, so that the copy makes it.
+inline constexpr float kLeadSeconds = 2 * Time::kFrame;
+
+/// Plays the game on, with the route's taps before the shifted one, to just before its moment, and lets a copy of the
+/// process play the rest of the route from there as `Shifted` says. Returns the copy's outcome; the errors that it
+/// logged are logged here. `made` counts the taps that the game has made.
+Outcome PlayShiftedInCopy(Playthrough& game, size_t& made, const Route& route, const Shift& shift,
+                          const HintWaits* waits = nullptr);
 
 /// Plays the route's taps before `tap`, of which `made` have been made, holds that one back, and notes when its marker
 /// stands, until `until`.
