@@ -21,7 +21,7 @@ constexpr std::array kTapShifts{-Slip::kSeconds, -Slip::kSeconds / 2, Slip::kSec
 constexpr float kHintPatienceSeconds = 3;
 /// The moments tried of those at which a tap's marker stands: about so far apart, and no more than so many.
 constexpr float kHintMomentSpacing = 0.5f;
-constexpr size_t kMostHintMoments = 6;
+constexpr size_t kMostHintMoments = 4;
 constexpr float kHesitationSeconds = 12;
 constexpr float kResultScreenSeconds = 1;
 constexpr float kMonkeySeconds = 40;
