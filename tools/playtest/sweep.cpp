@@ -72,10 +72,10 @@ RouteOptions Shifted(const Route& route, const Shift& shift, const HintWaits* wa
     auto heeding = std::make_shared<Heeding>();
     options.isDue = [=](size_t index, float taken) {
         bool due = false;
-        if (index < shift.tap || heed.empty()) {
-            due = taken > (index == shift.tap ? shift.seconds : taps[index].seconds);
-        } else if (index == shift.tap) {
+        if (index == shift.tap) {
             due = taken > shift.seconds;
+        } else if (index < shift.tap || heed.empty()) {
+            due = taken > taps[index].seconds;
         } else if (const std::optional<float> wait = heed[index]) {
             const std::optional<float> stood = heeding->Watch(taps[index], taken);
             due = stood && *stood >= *wait - Time::kFrame / 2;
@@ -102,6 +102,7 @@ Outcome PlayShiftedInCopy(Playthrough& game, size_t& made, const Route& route, c
         RouteOptions options = Shifted(route, shift, waits);
         options.firstTap = made;
         PlayRoute(copy, route, options);
+        // One digit for the outcome.
         return std::string(1, static_cast<char>('0' + static_cast<int>(copy.Result())));
     });
     return static_cast<Outcome>(outcome.at(0) - '0');
