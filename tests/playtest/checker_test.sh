@@ -41,4 +41,14 @@ expect 1 's/hints: \[Prop\]/hints: [Prop, {on: Spare, step: 2}]/' \
     'rule 5 (stages/case.yaml): the hint marker HintMarker2 never shows on route "win"'
 expect 1 's/^Stage: {}/DeadSoundManual: {}/' 'rule 6 (stages/case.yaml): an error is logged on route "win": DeadSoundManual on'
 expect 1 's/use: target/use: targte/' 'stages/case.yaml:8: unknown piece "targte"; the nearest is "target"'
+
+# A timed tap, whose marker shows only at its moment.
+sound=$(dirname "$0")/walker.yaml
+expect 0 '' '"ok":true'
+# He runs by in a moment, which leaves no time to be late.
+expect 1 's/speed: 2/speed: 8/; s/2.5, Prop/0.55, Prop/' \
+    'rule 2 (stages/case.yaml:16): route "win" fails with tap 1 ("Prop") alone off by +0.06 s'
+# A marker that stands from the start tells the player to tap before he comes.
+expect 1 's/^hints: .*/hints: [Prop]/' \
+    'rule 5 (stages/case.yaml:16): route "win" fails with tap 1 ("Prop") made at 0.05 s (NONE)'
 exit "$failures"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "playtest/copies.h"
 #include "playtest/players.h"
 #include "playtest/readability.h"
 #include "playtest/sweep.h"
@@ -21,7 +22,7 @@ constexpr std::array kTapShifts{-Slip::kSeconds, -Slip::kSeconds / 2, Slip::kSec
 constexpr float kHintPatienceSeconds = 3;
 /// The moments tried of those at which a tap's marker stands: about so far apart, and no more than so many.
 constexpr float kHintMomentSpacing = 0.5f;
-constexpr size_t kMostHintMoments = 6;
+constexpr size_t kMostHintMoments = 4;
 constexpr float kHesitationSeconds = 12;
 constexpr float kResultScreenSeconds = 1;
 constexpr float kMonkeySeconds = 40;
@@ -187,53 +188,69 @@ private:
         }
     }
 
-    /// Each tap alone, early and late, with the others at their times.
+    /// Each tap alone, early and late, with the others at their times. Copies of one game play the ways of going on.
     void CheckTapWindows(const Route& win) {
         if (_stage.except.contains("timing")) return;
-        for (size_t i = 0; i < win.taps.size(); ++i) {
-            std::vector<std::string> failed;
-            for (const float shift : kTapShifts) {
-                // With one tap, the limits are the sloppy runs' own.
-                if (win.taps.size() == 1 && std::abs(shift) == Slip::kSeconds) continue;
-                Play("on route \"win\" with one tap moved", {}, [&](Playthrough& game) {
-                    PlayRoute(game, win, Shifted(win, {i, win.taps[i].seconds + shift}));
-                    if (game.Result() != Outcome::Win) failed.push_back(fmt::format("{:+.2f} s", shift));
+        Play("on route \"win\" with one tap moved", {}, [&](Playthrough& game) {
+            size_t made = 0;
+            for (size_t i = 0; i < win.taps.size(); ++i) {
+                const Route before = Before(win, i);
+                const float first = win.taps[i].seconds + kTapShifts.front();
+                made = PlayRoute(game, before, {.maxSeconds = first - kLeadSeconds, .firstTap = made});
+                const std::string failed = PlayInCopy(game, [&](Playthrough& here) {
+                    std::vector<std::string> failed;
+                    size_t hereMade = made;
+                    for (const float shift : kTapShifts) {
+                        // With one tap, the limits are the sloppy runs' own.
+                        if (win.taps.size() == 1 && std::abs(shift) == Slip::kSeconds) continue;
+                        if (PlayShiftedInCopy(here, hereMade, win, {i, win.taps[i].seconds + shift}) != Outcome::Win)
+                            failed.push_back(fmt::format("{:+.2f} s", shift));
+                    }
+                    return fmt::format("{}", fmt::join(failed, ", "));
                 });
+                if (failed.empty()) continue;
+                Note(Rule::Doable, win.taps[i].where,
+                     fmt::format("route \"win\" fails with tap {} (\"{}\") alone off by {}", i + 1, win.taps[i].target,
+                                 failed));
             }
-            if (failed.empty()) continue;
-            Note(Rule::Doable, win.taps[i].where,
-                 fmt::format("route \"win\" fails with tap {} (\"{}\") alone off by {}", i + 1, win.taps[i].target,
-                             fmt::join(failed, ", ")));
-        }
+        });
     }
 
     /// A player who heeds the hint may make each tap at any moment at which its marker stands.
     void CheckHintMoments(const Route& win) {
-        const Playthrough::Options hinted{.hint = true};
-        HintWaits waits;
-        Play("on route \"win\" with the hint", hinted, [&](Playthrough& game) { waits = MeasureHintWaits(game, win); });
-        for (size_t i = 0; i < win.taps.size(); ++i) {
-            const Tap& tap = win.taps[i];
-            std::vector<Stretch> stretches;
-            Play("while a hint marker stands", hinted, [&](Playthrough& game) {
-                stretches = MarkerStretches(game, win, i, tap.seconds + kHintPatienceSeconds);
-            });
-            std::vector<float> moments = MomentsWithin(stretches, kHintMomentSpacing);
-            // Those near its own moment are the business of the timing rule.
-            std::erase_if(moments, [&](float moment) { return std::abs(moment - tap.seconds) <= Slip::kSeconds; });
-            std::vector<std::string> failed;
-            for (const float moment : Thinned(moments, kMostHintMoments)) {
-                Play("on a tap at a moment at which its hint marker stands", hinted, [&](Playthrough& game) {
-                    PlayRoute(game, win, Shifted(win, {i, moment}, &waits));
-                    if (game.Result() != Outcome::Win)
-                        failed.push_back(fmt::format("{:.2f} s ({})", moment, NameOf(game.Result())));
+        Play("on route \"win\" with the hint", {.hint = true}, [&](Playthrough& game) {
+            const HintWaits waits =
+                ReadWaits(PlayInCopy(game, [&](Playthrough& copy) { return Write(MeasureHintWaits(copy, win)); }));
+            size_t made = 0;
+            for (size_t i = 0; i < win.taps.size(); ++i) {
+                const Tap& tap = win.taps[i];
+                const Route before = Before(win, i);
+                // Its marker is looked for once the tap before has been taken.
+                const float from = i == 0 ? 0 : win.taps[i - 1].seconds + 2 * Time::kFrame;
+                made = PlayRoute(game, before, {.maxSeconds = from, .firstTap = made});
+                const std::string failed = PlayInCopy(game, [&](Playthrough& here) {
+                    const std::vector<Stretch> stretches = ReadStretches(PlayInCopy(here, [&](Playthrough& copy) {
+                        return Write(MarkerStretches(copy, win, i, tap.seconds + kHintPatienceSeconds, made));
+                    }));
+                    std::vector<float> moments = MomentsWithin(stretches, kHintMomentSpacing);
+                    // Those near its own moment are the business of the timing rule.
+                    std::erase_if(moments,
+                                  [&](float moment) { return std::abs(moment - tap.seconds) <= Slip::kSeconds; });
+                    std::vector<std::string> failed;
+                    size_t hereMade = made;
+                    for (const float moment : Thinned(moments, kMostHintMoments)) {
+                        const Outcome outcome = PlayShiftedInCopy(here, hereMade, win, {i, moment}, &waits);
+                        if (outcome != Outcome::Win)
+                            failed.push_back(fmt::format("{:.2f} s ({})", moment, NameOf(outcome)));
+                    }
+                    return fmt::format("{}", fmt::join(failed, ", "));
                 });
+                if (failed.empty()) continue;
+                Note(Rule::Hinted, tap.where,
+                     fmt::format("route \"win\" fails with tap {} (\"{}\") made at {}, while its hint marker stands",
+                                 i + 1, tap.target, failed));
             }
-            if (failed.empty()) continue;
-            Note(Rule::Hinted, tap.where,
-                 fmt::format("route \"win\" fails with tap {} (\"{}\") made at {}, while its hint marker stands", i + 1,
-                             tap.target, fmt::join(failed, ", ")));
-        }
+        });
     }
 
     void CheckIdle() {

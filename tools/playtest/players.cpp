@@ -44,8 +44,8 @@ std::vector<Slip> Slip::Draw(const Route& route, uint64_t seed) {
     return slips;
 }
 
-void PlayRoute(Playthrough& game, const Route& route, const RouteOptions& options) {
-    size_t next = 0;
+size_t PlayRoute(Playthrough& game, const Route& route, const RouteOptions& options) {
+    size_t next = options.firstTap;
     while (game.Result() == Outcome::None && !game.Reloaded() && game.Seconds() < options.maxSeconds) {
         const Slip slip = next < options.slips.size() ? options.slips[next] : Slip{};
         // A press queued now is taken in the coming frame.
@@ -60,6 +60,7 @@ void PlayRoute(Playthrough& game, const Route& route, const RouteOptions& option
         }
         game.RunFrame();
     }
+    return next;
 }
 
 void PlayMonkey(Playthrough& game, uint64_t seed, float seconds) {

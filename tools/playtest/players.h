@@ -25,10 +25,13 @@ struct RouteOptions {
     /// Decides instead of the route's times and the slips whether the next tap is made now. It is asked each frame,
     /// with the moment at which a press made now is taken.
     std::function<bool(size_t index, float taken)> isDue;
+    /// The taps before it have been made already.
+    size_t firstTap = 0;
 };
 
-/// Makes the taps, and stops at the outcome or when the time is up.
-void PlayRoute(Playthrough& game, const Route& route, const RouteOptions& options = {});
+/// Makes the taps, and stops at the outcome or when the time is up. Returns how many of them have been made. It stops
+/// before it would make one, so a game that it leaves at `maxSeconds` plays on from there as if it had not stopped.
+size_t PlayRoute(Playthrough& game, const Route& route, const RouteOptions& options = {});
 
 /// Presses at random for that long: anywhere, on what can be shot, and on buttons, through retries and result screens.
 void PlayMonkey(Playthrough& game, uint64_t seed, float seconds);

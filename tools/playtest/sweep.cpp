@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <sstream>
 
 #include "engine/scene/scenes.h"
 #include "engine/visual/camera.h"
 #include "interface/hints/hint_aim.h"
+#include "playtest/copies.h"
 
 namespace {
 
@@ -70,10 +72,10 @@ RouteOptions Shifted(const Route& route, const Shift& shift, const HintWaits* wa
     auto heeding = std::make_shared<Heeding>();
     options.isDue = [=](size_t index, float taken) {
         bool due = false;
-        if (index < shift.tap || heed.empty()) {
-            due = taken > (index == shift.tap ? shift.seconds : taps[index].seconds);
-        } else if (index == shift.tap) {
+        if (index == shift.tap) {
             due = taken > shift.seconds;
+        } else if (index < shift.tap || heed.empty()) {
+            due = taken > taps[index].seconds;
         } else if (const std::optional<float> wait = heed[index]) {
             const std::optional<float> stood = heeding->Watch(taps[index], taken);
             due = stood && *stood >= *wait - Time::kFrame / 2;
@@ -87,9 +89,27 @@ RouteOptions Shifted(const Route& route, const Shift& shift, const HintWaits* wa
     return options;
 }
 
-std::vector<Stretch> MarkerStretches(Playthrough& game, const Route& route, size_t tap, float until) {
+Route Before(const Route& route, size_t tap) {
     Route before = route;
     before.taps.resize(tap);
+    return before;
+}
+
+Outcome PlayShiftedInCopy(Playthrough& game, size_t& made, const Route& route, const Shift& shift,
+                          const HintWaits* waits) {
+    made = PlayRoute(game, Before(route, shift.tap), {.maxSeconds = shift.seconds - kLeadSeconds, .firstTap = made});
+    const std::string outcome = PlayInCopy(game, [&](Playthrough& copy) {
+        RouteOptions options = Shifted(route, shift, waits);
+        options.firstTap = made;
+        PlayRoute(copy, route, options);
+        // One digit for the outcome.
+        return std::string(1, static_cast<char>('0' + static_cast<int>(copy.Result())));
+    });
+    return static_cast<Outcome>(outcome.at(0) - '0');
+}
+
+std::vector<Stretch> MarkerStretches(Playthrough& game, const Route& route, size_t tap, float until, size_t made) {
+    const Route before = Before(route, tap);
     // Its own marker may stand on the tap before until that has been taken.
     const float from = tap == 0 ? 0 : route.taps[tap - 1].seconds + 2 * Time::kFrame;
     std::vector<Stretch> stretches;
@@ -103,7 +123,7 @@ std::vector<Stretch> MarkerStretches(Playthrough& game, const Route& route, size
         if (stands) stretches.back().to = moment;
         standing = stands;
     };
-    PlayRoute(game, before, {.maxSeconds = until});
+    PlayRoute(game, before, {.maxSeconds = until, .firstTap = made});
     game.afterFrame = nullptr;
     return stretches;
 }
@@ -138,4 +158,30 @@ std::vector<Stretch> WinningStretches(const std::vector<std::pair<float, Outcome
         winning = wins;
     }
     return stretches;
+}
+
+std::string Write(const std::vector<Stretch>& stretches) {
+    std::string text;
+    for (const Stretch& stretch : stretches) text += fmt::format("{:.9g} {:.9g}\n", stretch.from, stretch.to);
+    return text;
+}
+
+std::vector<Stretch> ReadStretches(const std::string& text) {
+    std::vector<Stretch> stretches;
+    std::istringstream lines(text);
+    for (Stretch stretch; lines >> stretch.from >> stretch.to;) stretches.push_back(stretch);
+    return stretches;
+}
+
+std::string Write(const HintWaits& waits) {
+    std::string text;
+    for (const std::optional<float> wait : waits) text += wait ? fmt::format("{:.9g}\n", *wait) : "-\n";
+    return text;
+}
+
+HintWaits ReadWaits(const std::string& text) {
+    HintWaits waits;
+    std::istringstream lines(text);
+    for (std::string word; lines >> word;) waits.push_back(word == "-" ? std::nullopt : std::optional(std::stof(word)));
+    return waits;
 }

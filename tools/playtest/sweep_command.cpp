@@ -1,8 +1,10 @@
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 #include "engine/time/time.h"
 #include "playtest/commands.h"
+#include "playtest/copies.h"
 #include "playtest/report.h"
 #include "playtest/sweep.h"
 
@@ -34,21 +36,17 @@ bool SweepTap(const SweepRequest& request) {
 
     Playthrough::Options options = request.options;
     options.hint |= request.heedHints;
-    const auto play = [&](const std::function<void(Playthrough&)>& how) {
-        Playthrough game(options, &stage);
-        game.AwaitStage();
-        game.BeginPlay();
-        how(game);
-        return std::pair(game.Result(), game.Errors().size());
-    };
+    Playthrough game(options, &stage);
+    game.AwaitStage();
+    game.BeginPlay();
+    // One game plays up to the span, and copies of it play each way on from there.
     std::optional<HintWaits> waits;
-    if (request.heedHints) play([&](Playthrough& game) { waits = MeasureHintWaits(game, route); });
-
+    if (request.heedHints)
+        waits = ReadWaits(PlayInCopy(game, [&](Playthrough& copy) { return Write(MeasureHintWaits(copy, route)); }));
     if (options.hint) {
-        std::vector<Stretch> marked;
-        play([&](Playthrough& game) {
-            marked = MarkerStretches(game, route, index, tap.seconds + request.seconds.second);
-        });
+        const std::vector<Stretch> marked = ReadStretches(PlayInCopy(game, [&](Playthrough& copy) {
+            return Write(MarkerStretches(copy, route, index, tap.seconds + request.seconds.second));
+        }));
         Report({{"tap", request.tap}, {"marker_stands", StretchesToJson(marked)}});
     }
 
@@ -56,18 +54,35 @@ bool SweepTap(const SweepRequest& request) {
     const float earliest = index > 0 ? route.taps[index - 1].seconds + Time::kFrame : 0;
     const float latest = !waits && index + 1 < route.taps.size() ? route.taps[index + 1].seconds - Time::kFrame
                                                                  : std::numeric_limits<float>::max();
-    size_t errors = 0;
+    std::vector<float> moments;
+    for (const float shift : Steps(request.seconds, request.secondsStep)) {
+        const float moment = tap.seconds + shift;
+        if (moment >= earliest && moment <= latest) moments.push_back(moment);
+    }
+    const size_t made =
+        moments.empty() ? 0 : PlayRoute(game, Before(route, index), {.maxSeconds = moments.front() - kLeadSeconds});
     for (const float dx : Steps(request.dx, request.pixelStep)) {
         for (const float dy : Steps(request.dy, request.pixelStep)) {
-            std::vector<std::pair<float, Outcome>> outcomes;
-            for (const float shift : Steps(request.seconds, request.secondsStep)) {
-                const float moment = tap.seconds + shift;
-                if (moment < earliest || moment > latest) continue;
-                const auto [outcome, logged] = play([&](Playthrough& game) {
-                    PlayRoute(game, route, Shifted(route, {index, moment, {dx, dy}}, waits ? &*waits : nullptr));
-                });
-                outcomes.emplace_back(moment, outcome);
-                errors += logged;
+            // Each offset goes through the moments in a copy of its own, since time cannot go back.
+            const std::string outcomes = PlayInCopy(game, [&](Playthrough& here) {
+                std::string names;
+                size_t hereMade = made;
+                for (const float moment : moments) {
+                    const size_t logged = here.Errors().size();
+                    const Outcome outcome =
+                        PlayShiftedInCopy(here, hereMade, route, {index, moment, {dx, dy}}, waits ? &*waits : nullptr);
+                    names += fmt::format("{} {}\n", NameOf(outcome), here.Errors().size() - logged);
+                }
+                return names;
+            });
+            std::istringstream lines(outcomes);
+            std::vector<std::pair<float, Outcome>> results;
+            for (const float moment : moments) {
+                std::string name;
+                size_t logged = 0;
+                lines >> name >> logged;
+                const Outcome outcome = name == "WIN" ? Outcome::Win : name == "LOSE" ? Outcome::Lose : Outcome::None;
+                results.emplace_back(moment, outcome);
                 Report({{"tap", request.tap},
                         {"seconds", Rounded(moment)},
                         {"dx", dx},
@@ -75,7 +90,7 @@ bool SweepTap(const SweepRequest& request) {
                         {"outcome", NameOf(outcome)},
                         {"errors", logged}});
             }
-            const std::vector<Stretch> wins = WinningStretches(outcomes);
+            const std::vector<Stretch> wins = WinningStretches(results);
             Json summary{{"tap", request.tap},
                          {"at", Rounded(tap.seconds)},
                          {"dx", dx},
@@ -90,5 +105,5 @@ bool SweepTap(const SweepRequest& request) {
             Report(summary);
         }
     }
-    return errors == 0;
+    return game.Errors().empty();
 }
