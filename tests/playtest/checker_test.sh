@@ -28,5 +28,9 @@ expect 1 's/^  - {name: Spare.*/  - {layer: Hurt, at: [20, 1], BoxCollider: {tri
 expect 1 '$ a\  lose: {taps: [], expect: LOSE}' 'rule 3 (stages/case.yaml:13): route "lose" ends in NONE, not LOSE'
 expect 1 's/hints: \[Prop\]/hints: [Enemy]/' 'rule 5 (stages/case.yaml:12): no hint marker'
 expect 1 's/^Stage: {}/DeadSoundManual: {}/' 'rule 6 (stages/case.yaml): an error is logged on route "win": DeadSoundManual on'
-expect 1 's/use: target/use: targte/' 'stages/case.yaml:8: unknown piece "targte"; the nearest is "target"'
+# A slip in the template is one finding, alone, at its line.
+expect 1 's/use: target/use: targte/' '"findings":["stages/case.yaml:8: unknown piece "targte"; the nearest is "target""]'
+expect 1 's/use: target,/use: target, loot: maybe,/' '"findings":["stages/case.yaml:8: "loot" is yes or no: expected true or false, found "maybe""]'
+expect 1 's/^Stage: {}/&\nAudioSource: {sound: Audio\/SE\/Bang}/' '"findings":["stages/case.yaml:4: there is no sound "Audio/SE/Bang""]'
+expect 1 's/^Stage: {}/&\nStone: {}/' 'needs "_wall", which is not set"]'
 exit "$failures"
