@@ -27,7 +27,8 @@ private:
     Ref<ProjectileEffect> projectile;
     /// The aiming marker of `TYPE_2`. Unless set, that of the heads-up display.
     Ref<UIWidget> marker;
-    FIELDS(ReceivedLayer, projectile, marker)
+    FIELDS(ReceivedLayer, projectile)
+    OPTIONAL_FIELDS(marker)
 
     bool _isOnTouched = false;
     /// Game seconds since the marker was picked up.

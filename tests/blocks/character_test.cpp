@@ -206,7 +206,7 @@ TEST_F(CharacterTest, ACorpseNeitherPatrolsNorEscapes) {
         Restart();
         Play(R"(
 - {name: Enemy, use: target, Enermy: {ShouldCallGameClearAfterDead: false},
-   PatrolMovement: {enermy: ., targetMoveLeft: Left, targetMoveRight: Right}}
+   PatrolMovement: {enermy: ., targetMoveLeft: Left, targetMoveRight: Right, leftSafePoint: Left, rightSafePoint: Right}}
 - {name: Left, at: [-6, 0]}
 - {name: Right, at: [6, 0]}
 - {use: test/zone, at: [-3.15, 1], ExitDoor: {character: Enemy}})");

@@ -96,7 +96,7 @@ TEST_F(MovementTest, ManualPathReportsItsEndUnlessTheWalkerDied) {
 
 TEST_F(MovementTest, PatrolTurnsEvenWhenAStepCarriesItPastAMarker) {
     Play(R"(
-- {name: Enemy, use: target, PatrolMovement: {enermy: ., targetMoveLeft: Left, targetMoveRight: Right}}
+- {name: Enemy, use: target, PatrolMovement: {enermy: ., targetMoveLeft: Left, targetMoveRight: Right, leftSafePoint: Left, rightSafePoint: Right}}
 - {name: Left, at: [-2.8, 0]}
 - {name: Right, at: [1.7, 0]})");
     Time::SetScale(15);

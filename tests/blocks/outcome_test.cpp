@@ -131,14 +131,14 @@ const Story kStories[] = {
      GOES_ON},
     {"TrapsIgnoreSomeoneWhoIsNoTarget", R"(
 - {use: person}
-- {use: test/zone, at: [0, 1], Lever: {}, Ladder: {}, Fan: {}, Stone: {}, Axe: {}, Truck: {}})",
+- {use: test/zone, at: [0, 1], Lever: {}, Ladder: {}, Fan: {}, Stone: {wall: .}, Axe: {}, Truck: {}})",
      GOES_ON},
     {"SpikesComeDownOnTheTarget", R"(
 - {use: target}
 - {use: test/zone, at: [0, 5.4], rotate: 180, layer: Hurt, SpikePlatform: {}})",
      WIN, 4},
     {"PatrolEscapesByTheExit", R"(
-- {name: Enemy, use: target, PatrolMovement: {enermy: ., targetMoveLeft: Left, targetMoveRight: Right}}
+- {name: Enemy, use: target, PatrolMovement: {enermy: ., targetMoveLeft: Left, targetMoveRight: Right, leftSafePoint: Left, rightSafePoint: Right}}
 - {name: Left, at: [-6, 0]}
 - {name: Right, at: [6, 0]}
 - {use: test/zone, at: [-3.15, 1], ExitDoor: {character: Enemy}})",

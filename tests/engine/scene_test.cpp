@@ -20,7 +20,8 @@ class Witness : public Component {
 public:
     Ref<SceneObject> other;
     BoundCalls calls;
-    FIELDS(other, calls)
+    FIELDS(calls)
+    OPTIONAL_FIELDS(other)
     CALLS(Note, NoteName)
 
     void Note(const std::string& what) { PerRun<Journal>().push_back(Object()->Name() + ' ' + what); }

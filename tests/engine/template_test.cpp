@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "engine/scene/bound_calls.h"
 #include "support/engine_test.h"
+#include "support/temporary_folder.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -18,7 +21,8 @@ public:
     Ref<Sample> friendly;
     BoundCalls calls;
     Template offspring;
-    FIELDS(_speed, mood, aim, friendly, calls, offspring)
+    FIELDS(_speed, mood, calls, offspring)
+    OPTIONAL_FIELDS(aim, friendly)
     CALLS(Call)
 
     void Call() { calls.Invoke(); }
@@ -28,6 +32,21 @@ public:
 };
 
 REGISTER_COMPONENT(Sample)
+
+class Needy : public Component {
+    Ref<SceneObject> _door;
+    Ref<Sample> _sample;
+    FIELDS(_door, _sample)
+};
+
+REGISTER_COMPONENT(Needy)
+
+/// Lists in lists, one to a line.
+std::string DeepLists(int count) {
+    std::string lines;
+    for (int level = 1; level <= count; ++level) lines += std::string(2 * level, ' ') + "- a:\n";
+    return lines;
+}
 
 class TemplateTest : public EngineTest {
 protected:
@@ -42,6 +61,7 @@ objects:
 )yaml");
         Resources::Provide("kit/long_row", "{use: row, count: 4, scale: $count / 4}");
         Resources::Provide("kit/ouroboros", "objects:\n  - use: ouroboros");
+        Resources::Provide("kit/beacon", "{params: {lit: false, glow: false}, choices: {glow: [false, true, dim]}}");
     }
 };
 
@@ -105,11 +125,26 @@ TEST_F(TemplateTest, AFaultyTemplateGivesOneErrorWithItsPlaceAndPlacesNothing) {
         {"layer: 32", "test.yaml:1: unknown layer"},
         {"use: ouroboros", "kit/ouroboros.yaml:2: \"ouroboros\" uses itself"},
         {"objects: &loop [{objects: *loop}]", "nested too deeply"},
+        {"name: A\nobjects:\n" + DeepLists(40), "test.yaml:34: the file is nested too deeply here"},
+        {"name: A\nobjects:\n" + DeepLists(1200), "test.yaml:34: the file is nested too deeply here"},
+        {"name: A\nat: " + std::string(3000, '[') + std::string(3000, ']'),
+         "test.yaml:2: the file is nested too deeply"},
         {"objects: [{repeat: 2000000000}]", "too many values"},
         {"params: {a: 1}\nscale: " + std::string(5000, '(') + "$a", "nested too deeply"},
         {"model: {copies: 1000, group: {copies: 1000, box: 1}}", "test.yaml:1: the model has too many shapes"},
         {"params: {a: " + std::string(6000, 'x') + "}\nname: ${a}${a}", "test.yaml:2: this unfolds into too long"},
         {"use: kit/../../CMakeLists", "there is no file"},
+        {"use: beacon\nlit: maybe", "test.yaml:2: \"lit\" is yes or no: expected true or false, found \"maybe\""},
+        {"use: beacon\nlit: no", "test.yaml:2: \"lit\" is yes or no"},
+        {"use: beacon\nlit: 'off'", "test.yaml:2: \"lit\" is yes or no"},
+        {"use: beacon\nlit: [true]", "test.yaml:2: \"lit\" is yes or no"},
+        {"objects: [{use: beacon, glow: bright}]", "test.yaml:1: unknown value of \"glow\" \"bright\""},
+        {"Needy: {door: .}", "test.yaml:1: Needy on Root needs \"_sample\", which is not set"},
+        {"SpriteRenderer: {sprite: no_such_picture}", "test.yaml:1: there is no sprite \"no_such_picture\""},
+        {"AudioSource: {sound: Audio/SE/SE_Pistl}", "test.yaml:1: there is no sound \"Audio/SE/SE_Pistl\""},
+        {"UILabel: {font: Comic Sans}", "test.yaml:1: there is no font \"Comic Sans\""},
+        {"name: " + std::string(300, 'x'), "test.yaml:1: a name has at most 256 characters, not 300"},
+        {"Sample: {aim: " + std::string(300'000, 'x') + "}", "test.yaml:1: unknown name \"xxxx"},
     };
     for (const auto& [yaml, error] : cases) {
         SCOPED_TRACE(yaml.substr(0, 80));
@@ -117,6 +152,13 @@ TEST_F(TemplateTest, AFaultyTemplateGivesOneErrorWithItsPlaceAndPlacesNothing) {
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(error)));
         EXPECT_THAT(Scenes::Roots(), ElementsAre());
     }
+}
+
+TEST_F(TemplateTest, AChoiceOrAYesOrNoPassesUnchanged) {
+    Resources::Provide(
+        "kit/lit_beacon",
+        "{use: beacon, lit: true, glow: dim, Sample: {mood: \"$lit and $glow == dim ? very_angry : calm\"}}");
+    EXPECT_EQ(Place("use: lit_beacon")->Get<Sample>()->mood, Sample::Mood::VeryAngry);
 }
 
 TEST_F(TemplateTest, DataThatStartsItselfAgainGivesOneErrorAndEnds) {
@@ -136,6 +178,39 @@ TEST_F(TemplateTest, AResourcePathCannotLeaveTheAssets) {
         EXPECT_FALSE(Resources::ReadFile(path)) << path;
     }
     EXPECT_THAT(Resources::List("..", ".txt"), ElementsAre());
+}
+
+TEST_F(TemplateTest, AFileIsReadOnceForEveryEngineThatTheProcessRuns) {
+    const TemporaryFolder folder;
+    std::filesystem::create_directory(folder.Path() / "kit");
+    const auto write = [&](std::string_view yaml) { std::ofstream(folder.Path() / "kit" / "crate.yaml") << yaml; };
+    write("name: Crate\nSample: {speed: 2}");
+    Restart({.assetFolders = {folder.Path()}});
+    EXPECT_EQ(Resources::LoadTemplate("crate").Place()->Get<Sample>()->_speed, 2);
+
+    // A later engine that sees the same files takes what the first one read, even from a file changed behind its back.
+    write("name: Crate\nSample: {speed: 3}");
+    Restart({.assetFolders = {folder.Path()}});
+    EXPECT_EQ(Resources::LoadTemplate("crate").Place()->Get<Sample>()->_speed, 2);
+}
+
+using TemplateDeathTest = TemplateTest;
+
+TEST_F(TemplateDeathTest, ANameThatIsTakenStopsTheProgramAndNamesBothFiles) {
+    const auto make = [] { return std::shared_ptr<Component>(std::make_shared<Sample>()); };
+    EXPECT_EXIT(detail::RegisterComponent("Sample", make, "src/stages/named/stage_copy.cpp"),
+                testing::ExitedWithCode(1),
+                "two component classes are registered as \"Sample\": one in tests/engine/template_test.cpp and one "
+                "in src/stages/named/stage_copy.cpp");
+    EXPECT_EXIT(detail::RegisterShorthand("model", "{}", "src/blocks/other.cpp"), testing::ExitedWithCode(1),
+                "two shorthands are registered as \"model\": one in src/engine/visual/mesh_renderer.cpp and one in "
+                "src/blocks/other.cpp");
+    EXPECT_EXIT(
+        {
+            Resources::Provide("kit/props/row", "{}");
+            Resources::LoadTemplate("long_row");
+        },
+        testing::ExitedWithCode(1), "two pieces are named \"row\": kit/props/row.yaml and kit/row.yaml");
 }
 
 }  // namespace

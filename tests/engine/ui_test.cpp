@@ -7,6 +7,7 @@
 #include "engine/ui/ui_input.h"
 #include "engine/ui/ui_progress_bar.h"
 #include "engine/ui/ui_scroll_view.h"
+#include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_touch_area.h"
 #include "support/engine_test.h"
 
@@ -175,7 +176,9 @@ TEST_F(UITest, AProgressBarComesBackFromEmpty) {
 }
 
 TEST_F(UITest, AMissingSpriteIsOneErrorThatNamesItsFile) {
-    PlaceInterface("{UISprite: {sprite: no_such}, UITouchArea: {}}");
+    // A name in a template is checked as it is read; one from code, when it is drawn.
+    PlaceInterface("{name: Picture, UISprite: {sprite: pixel}, UITouchArea: {}}");
+    Find<UISprite>("Picture")->SetSpriteName("no_such");
     Tap(kMiddle);
     Tap(kMiddle);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("sprites/no_such.svg")));

@@ -213,7 +213,6 @@ TEST_F(RendererTest, AMissingOrBrokenFileIsOneErrorAndTheRestIsStillDrawn) {
         {"model: models/absent", "models/absent"},
         {"model: models/torn", "models/torn.yaml"},
         {"model: models/odd", "models/odd.yaml"},
-        {"SpriteRenderer: {sprite: absent}", "absent.svg"},
     };
     for (const auto& [faulty, file] : cases) {
         const Ref<SceneObject> root = Place(

@@ -40,7 +40,11 @@ expect 1 's/^  - {name: Spare.*/  - {name: Spare, at: [4, 0.2], RigidBody: {kine
 expect 1 's/hints: \[Prop\]/hints: [Prop, {on: Spare, step: 2}]/' \
     'rule 5 (stages/case.yaml): the hint marker HintMarker2 never shows on route "win"'
 expect 1 's/^Stage: {}/DeadSoundManual: {}/' 'rule 6 (stages/case.yaml): an error is logged on route "win": DeadSoundManual on'
-expect 1 's/use: target/use: targte/' 'stages/case.yaml:8: unknown piece "targte"; the nearest is "target"'
+# A slip in the template is one finding, alone, at its line.
+expect 1 's/use: target/use: targte/' '"findings":["stages/case.yaml:8: unknown piece "targte"; the nearest is "target""]'
+expect 1 's/use: target,/use: target, loot: maybe,/' '"findings":["stages/case.yaml:8: "loot" is yes or no: expected true or false, found "maybe""]'
+expect 1 's/^Stage: {}/&\nAudioSource: {sound: Audio\/SE\/Bang}/' '"findings":["stages/case.yaml:4: there is no sound "Audio/SE/Bang""]'
+expect 1 's/^Stage: {}/&\nStone: {}/' 'needs "_wall", which is not set"]'
 
 # A timed tap, whose marker shows only at its moment.
 sound=$(dirname "$0")/walker.yaml

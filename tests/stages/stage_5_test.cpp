@@ -9,8 +9,9 @@ protected:
     void PlayWithTree() {
         Play(R"(
 - name: Script
-  Stage_5: {TorchTrigger: Torch, TorchBreak: Torch, Torch: Torch, Tree: Tree, Bear: Bear, FireParticles: [Fire]}
-- {name: Torch, use: torch, at: [-3, 0]}
+  Stage_5: {TorchTrigger: Torch, TorchBreak: Torch, Torch: Torch, Tree: Tree, Bear: Bear, FireParticles: [Fire],
+            TorchParticle: TorchFire}
+- {name: Torch, use: torch, at: [-3, 0], objects: [{name: TorchFire, use: fire, size: 0.4, smoke: false}]}
 - {name: Fire, active: false}
 - {name: Bear, use: bear, at: [3, 0, 4], PathFollow: {enabled: false, PathParent: Way}}
 - {name: Way, path: [[3, 0, 4], [3, 0, 0]]}

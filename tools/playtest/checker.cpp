@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <regex>
 
 #include "playtest/copies.h"
 #include "playtest/players.h"
@@ -34,6 +35,8 @@ public:
     explicit Checker(const StageFile& stage) : _stage(stage), _file(stage.path + ".yaml") {}
 
     std::vector<Finding> Run(int seeds) {
+        // What follows from a template that does not load would only bury the reason.
+        if (std::vector<Finding> faults = LoadFaults(); !faults.empty()) return faults;
         const Route* win = _stage.FindRoute("win");
         if (!win || win->expected != Outcome::Win) {
             Note(Rule::Winnable, _file, "there is no route \"win\" that expects WIN");
@@ -62,6 +65,23 @@ public:
 private:
     void Note(Rule rule, std::string_view where, std::string_view what) {
         _findings.push_back(fmt::format("rule {} ({}): {}", static_cast<int>(rule), where, what));
+    }
+
+    /// The faults of the data, which name their file and line, logged while the stage is placed.
+    std::vector<Finding> LoadFaults() {
+        static const std::regex kDataFault(R"(^[^ ]+\.yaml:\d+: [\s\S]*)");
+        Playthrough game({}, &_stage);
+        try {
+            game.AwaitStage();
+        } catch (const PlaytestFailure& failure) {
+            return {fmt::format("{}: {}", _file, failure.what())};
+        }
+        std::vector<Finding> faults;
+        for (const std::string& error : game.Errors()) {
+            if (std::regex_match(error, kDataFault) && std::ranges::find(faults, error) == faults.end())
+                faults.push_back(error);
+        }
+        return faults;
     }
 
     /// One run from the start tap on, in which any logged error breaks the rule of cleanness.

@@ -30,7 +30,9 @@ private:
     Ref<SceneObject> _endControlPoint;
     Ref<SceneObject> _handControlPoint;
     Ref<SceneObject> _appleTarget;
-    FIELDS(_roadAxisPoint, _endControlPoint, _handControlPoint, _appleTarget)
+    FIELDS(_roadAxisPoint, _endControlPoint, _handControlPoint)
+    /// Unset: the nearest apple, once one is spilt.
+    OPTIONAL_FIELDS(_appleTarget)
 
     Ref<Enermy> _enemy;
     std::vector<Ref<Apple>> _apples;

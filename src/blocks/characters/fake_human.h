@@ -16,7 +16,9 @@ class FakeHuman final : public Component {
     Ref<Ally> _ally;
     /// It lets go on hitting something with this in its name.
     std::string _stopFollowCollideName = "NONE";
-    FIELDS(_enemy, _ally, _stopFollowCollideName)
+    FIELDS(_stopFollowCollideName)
+    /// One of the two.
+    OPTIONAL_FIELDS(_enemy, _ally)
 
     Vec3 _offset{};
     bool _isFollow = true;

@@ -27,7 +27,8 @@ private:
     /// A sensor on the person to protect.
     Ref<CustomCollisionHandle> _victim;
     bool active = false;
-    FIELDS(index, _collider, _victim, active)
+    FIELDS(index, _collider, active)
+    OPTIONAL_FIELDS(_victim)
 
     bool _isBroken = false;
 };

@@ -8,7 +8,8 @@ class Fan final : public Component {
     Ref<SceneObject> wings;
     /// Degrees a second, about the world's up.
     float speed = 480;
-    FIELDS(wings, speed)
+    FIELDS(speed)
+    OPTIONAL_FIELDS(wings)
 
     void Frame() override {
         if (!wings) return;

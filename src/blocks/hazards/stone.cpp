@@ -8,7 +8,9 @@ namespace {
 class Stone final : public Component {
     Ref<SceneObject> _wall;
     Ref<Enermy> _enemy;
-    FIELDS(_wall, _enemy)
+    FIELDS(_wall)
+    /// Kept for the templates that give it; any target is struck.
+    OPTIONAL_FIELDS(_enemy)
 
     bool _hasTouchedWall = false;
 

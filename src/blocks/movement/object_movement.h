@@ -79,7 +79,8 @@ private:
     Vec3 _targetEulerAngle{};
     /// Seconds of rest at each end.
     float _pingpongDelayTime = 0;
-    FIELDS(_moveState, _pathParent, _listPath, _speed, _targetPosition, _targetEulerAngle, _pingpongDelayTime)
+    FIELDS(_moveState, _listPath, _speed, _targetPosition, _targetEulerAngle, _pingpongDelayTime)
+    OPTIONAL_FIELDS(_pathParent)
     CALLS(MovePathManual, StopMove, ActiveMove, DeactiveMove, UpdateTargetPos, Enable, UpdatePath, SetTargetPos,
           SetTargetEulerAngle)
 

@@ -15,7 +15,8 @@ public:
     Vec3 GetWorldPositionOnPlane(Vec2 screenPoint, float z) const;
 
 private:
-    FIELDS(blockSpawner, active)
+    FIELDS(active)
+    OPTIONAL_FIELDS(blockSpawner)
     CALLS(RunConfig)
 
     void FirstActive() override;

@@ -19,6 +19,7 @@ private:
     ActiveType activeType = ActiveType::None;
     Ref<RigidBody> _activeBody;
     Ref<SceneObject> Door;
-    FIELDS(activeType, _activeBody, Door)
+    FIELDS(activeType)
+    OPTIONAL_FIELDS(_activeBody, Door)
     CALLS(CheckActive)
 };

@@ -66,7 +66,8 @@ private:
     Vec3 _startEulerAngle{};
     float _doorCloseDuration = 0.5f;
     int _activeTime = 1;
-    FIELDS(_switchType, _isOn, _isLeverOn, _onObject, _offObject, _listObj, _targetEulerAngle, _startEulerAngle,
-           _doorCloseDuration, _activeTime)
+    FIELDS(_switchType, _isOn, _isLeverOn, _listObj, _targetEulerAngle, _startEulerAngle, _doorCloseDuration,
+           _activeTime)
+    OPTIONAL_FIELDS(_onObject, _offObject)
     CALLS(TriggerSwitch, TriggerLever, DoorRotateBack, SetDesireEulerAngle, SetActiveTime)
 };

@@ -10,7 +10,9 @@ class Switcher final : public SwitchObject {
     Ref<SceneObject> _targetBar;
     Ref<Collider> _characterCollider;
     BoundCalls _onSwitcherActivated;
-    FIELDS(_targetBar, _characterCollider, _onSwitcherActivated)
+    FIELDS(_onSwitcherActivated)
+    /// Kept for the templates that give them; the calls do the work.
+    OPTIONAL_FIELDS(_targetBar, _characterCollider)
 
     void FirstActive() override {}
 

@@ -1,5 +1,7 @@
 #include "engine/assets/assembly.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/scene/scene_graph.h"
@@ -33,7 +35,16 @@ Ref<SceneObject> Assembly::Place(const Blueprint& blueprint, SceneObject* parent
         for (size_t i = 0; i < objects.size(); ++i) {
             const PlacedNames names(blueprint, objects, static_cast<int>(i));
             const auto& plans = blueprint.objects[i].components;
-            for (size_t k = 0; k < plans.size(); ++k) objects[i]->_components[k]->Fields().Read(plans[k].fields, names);
+            for (size_t k = 0; k < plans.size(); ++k) {
+                Component& component = *objects[i]->_components[k];
+                component._writtenAt = plans[k].fields;
+                const FieldList fields = component.Fields();
+                fields.Read(plans[k].fields, names);
+                if (const std::vector<std::string_view> unset = fields.UnsetReferences(); !unset.empty()) {
+                    plans[k].fields.Fail(fmt::format("{} on {} needs \"{}\", which is not set", plans[k].className,
+                                                     objects[i]->Name(), fmt::join(unset, "\", \"")));
+                }
+            }
         }
     } catch (const DataError& error) {
         Log::Error("{}", error.what());
@@ -89,6 +100,7 @@ SceneObject& Assembly::CopyObjects(const SceneObject& original, SceneObject* par
         const std::shared_ptr<Component> twin = component->_make();
         copy.Attach(twin, component->_make);
         twin->Fields().CopyFrom(component->Fields());
+        twin->_writtenAt = component->_writtenAt;
         copies.emplace_back(component->Id(), twin->Id());
     }
     for (const auto& child : original._children) CopyObjects(*child, &copy, copies);

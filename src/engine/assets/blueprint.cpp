@@ -14,13 +14,23 @@ constexpr std::array<std::string_view, 11> kObjectKeys{"name", "use",    "at",  
                                                        "tag",  "active", "components", "objects", "set"};
 constexpr size_t kMaxObjects = 20'000;
 
-std::map<std::string_view, Component::Factory>& ComponentClasses() {
-    static std::map<std::string_view, Component::Factory> classes;
+/// What code has registered under a name, and the source file that did it.
+template <class Value>
+struct Registered {
+    Value value;
+    std::string_view file;
+};
+
+template <class Value>
+using Registry = std::map<std::string_view, Registered<Value>>;
+
+Registry<Component::Factory>& ComponentClasses() {
+    static Registry<Component::Factory> classes;
     return classes;
 }
 
-std::map<std::string_view, Shorthand>& Shorthands() {
-    static std::map<std::string_view, Shorthand> shorthands;
+Registry<Shorthand>& Shorthands() {
+    static Registry<Shorthand> shorthands;
     return shorthands;
 }
 
@@ -29,6 +39,17 @@ std::vector<std::string_view> KeysOf(const Map& map) {
     std::vector<std::string_view> keys;
     for (const auto& entry : map) keys.push_back(entry.first);
     return keys;
+}
+
+template <class Value>
+bool Register(Registry<Value>& registry, std::string_view what, std::string_view name, Value value,
+              std::string_view file) {
+    const auto [taken, added] = registry.try_emplace(name, Registered<Value>{std::move(value), file});
+    if (!added) {
+        Log::Stop(fmt::format("two {} are registered as \"{}\": one in {} and one in {}", what, name,
+                              taken->second.file, file));
+    }
+    return true;
 }
 
 bool IsClassName(std::string_view key) {
@@ -106,7 +127,12 @@ private:
     }
 
     void ApplyObjectKey(std::string_view key, const Data& value, int index) {
-        if (key == "name") Plan(index).name = value.Text();
+        if (key == "name") {
+            if (value.Text().size() > Data::kLongestName)
+                value.Fail(
+                    fmt::format("a name has at most {} characters, not {}", Data::kLongestName, value.Text().size()));
+            Plan(index).name = value.Text();
+        }
         if (key == "tag") Plan(index).tag = value.Text();
         if (key == "layer") Plan(index).layer = ReadLayer(value);
         if (key == "active") Plan(index).shown = value.Bool();
@@ -146,7 +172,7 @@ private:
             return;
         }
         for (const Data& one : fields.IsList() ? fields.Items() : std::vector{fields}) {
-            components.push_back({className.Text(), known->second, one});
+            components.push_back({className.Text(), known->second.value, one});
         }
     }
 
@@ -170,7 +196,7 @@ private:
             valid.insert(valid.end(), kObjectKeys.begin(), kObjectKeys.end());
             key.FailUnknown("key", key.Text(), valid);
         }
-        Apply(shorthand->second(value).InScope(key.Scope()), index, {});
+        Apply(shorthand->second.value(value).InScope(key.Scope()), index, {});
     }
 
     Blueprint _blueprint;
@@ -230,19 +256,19 @@ int Blueprint::FindNamed(int start, std::string_view name, const Data& origin,
     origin.FailUnknown("name", name, valid);
 }
 
-bool detail::RegisterComponent(std::string_view name, Component::Factory make) {
-    return ComponentClasses().emplace(name, make).second;
+bool detail::RegisterComponent(std::string_view name, Component::Factory make, std::string_view file) {
+    return Register(ComponentClasses(), "component classes", name, make, file);
 }
 
-bool detail::RegisterShorthand(std::string_view key, Data (*expand)(const Data& value)) {
-    return Shorthands().emplace(key, expand).second;
+bool detail::RegisterShorthand(std::string_view key, Data (*expand)(const Data& value), std::string_view file) {
+    return Register(Shorthands(), "shorthands", key, Shorthand(expand), file);
 }
 
-bool detail::RegisterShorthand(std::string_view key, const char* expansion) {
+bool detail::RegisterShorthand(std::string_view key, const char* expansion, std::string_view file) {
     const auto expand = [key, expansion, parsed = Data()](const Data& value) mutable {
         if (parsed.IsNull()) parsed = Data::Parse(expansion, fmt::format("the shorthand \"{}\"", key));
         Variables variables{{"value", value}};
         return Unfolder().Unfold(parsed, variables).value_or(Data());
     };
-    return Shorthands().emplace(key, expand).second;
+    return Register(Shorthands(), "shorthands", key, Shorthand(expand), file);
 }

@@ -4,7 +4,9 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <list>
 #include <set>
+#include <typeindex>
 
 #include "engine/assets/unfolder.h"
 #include "engine/engine.h"
@@ -29,6 +31,33 @@ std::vector<fs::path> ProgramAssetFolders() {
     return {programFolder / "assets", programFolder.parent_path() / "assets"};
 }
 
+std::map<std::string, std::string, std::less<>> IndexPieces();
+
+/// What the files hold, worked out once. Files do not change while the program runs, so engines that see the same
+/// files share one shelf, however many of them the process runs one after another.
+struct Shelf {
+    ByPath<Data> parsed;
+    ByPath<Data> unfolded;
+    ByPath<Template> templates;
+    std::deque<std::string> stagesKept;
+    /// From a piece's bare name to its path.
+    std::map<std::string, std::string, std::less<>> pieces;
+    std::map<std::type_index, std::shared_ptr<void>> kept;
+};
+
+/// The shelves of the latest few sets of files, the latest first, by the folders and the texts provided.
+constexpr size_t kShelvesKept = 2;
+std::list<std::pair<std::string, std::shared_ptr<Shelf>>>& Shelves() {
+    static std::list<std::pair<std::string, std::shared_ptr<Shelf>>> shelves;
+    return shelves;
+}
+
+/// Files on disk by their real place, parsed once for every shelf. Stages are left to the shelves, which forget them.
+ByPath<Data>& ParsedOnDisk() {
+    static ByPath<Data> parsed;
+    return parsed;
+}
+
 struct Library {
     Library() {
         const std::vector<std::string>& chosen = Engine::Options().assetFolders;
@@ -40,14 +69,32 @@ struct Library {
         }
     }
 
+    /// The shelf for the files that this engine sees now.
+    Shelf& Files() {
+        if (shelf) return *shelf;
+        std::string key;
+        for (const fs::path& folder : folders) key += fmt::format("{}\n", folder.native());
+        for (const auto& [path, text] : provided)
+            key += fmt::format("\n{}\n{}{}", path, text.has_value(), text.value_or(""));
+        auto& shelves = Shelves();
+        const auto found = std::ranges::find(shelves, key, &std::pair<std::string, std::shared_ptr<Shelf>>::first);
+        if (found != shelves.end()) {
+            shelves.splice(shelves.begin(), shelves, found);
+            shelf = shelves.front().second;
+        } else {
+            shelves.emplace_front(std::move(key), std::make_shared<Shelf>());
+            if (shelves.size() > kShelvesKept) shelves.pop_back();
+            shelf = shelves.front().second;
+            // Indexed at once, so that two pieces of one name stop the program as it starts.
+            shelf->pieces = IndexPieces();
+        }
+        return *shelf;
+    }
+
     std::vector<fs::path> folders;
     ByPath<std::optional<std::string>> provided;
-    ByPath<Data> parsed;
-    ByPath<Data> unfolded;
-    ByPath<Template> templates;
-    std::deque<std::string> stagesKept;
-    /// From a piece's bare name to its path.
-    std::optional<std::multimap<std::string, std::string, std::less<>>> pieces;
+    /// Empty until first asked for, and again after `Provide`.
+    std::shared_ptr<Shelf> shelf;
 };
 
 /// The real place of `path` if that lies within `folder`, whatever dots and links it goes through.
@@ -59,27 +106,49 @@ std::optional<fs::path> Within(const fs::path& folder, std::string_view path) {
     return !missing && inside ? std::optional(real) : std::nullopt;
 }
 
+std::optional<std::string> ReadWhole(const std::string& place) {
+    std::ifstream file(place, std::ios::binary);
+    if (!file) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
 std::string_view FileName(std::string_view path) {
     return path.substr(path.rfind('/') + 1);
 }
 
-void ForgetOldStages(Library& library) {
-    while (library.stagesKept.size() > kStagesKept) {
-        library.templates.erase(library.stagesKept.front());
-        library.parsed.erase(library.stagesKept.front());
-        library.stagesKept.pop_front();
+void ForgetOldStages(Shelf& shelf) {
+    while (shelf.stagesKept.size() > kStagesKept) {
+        shelf.templates.erase(shelf.stagesKept.front());
+        shelf.parsed.erase(shelf.stagesKept.front());
+        shelf.stagesKept.pop_front();
     }
 }
 
 Template LoadTemplateOrThrow(const Data& name) {
-    Library& library = PerRun<Library>();
-    if (const auto known = library.templates.find(name.Text()); known != library.templates.end()) return known->second;
+    Shelf& shelf = PerRun<Library>().Files();
+    if (const auto known = shelf.templates.find(name.Text()); known != shelf.templates.end()) return known->second;
     const std::string path = Resources::FindPiece(name);
     const Template loaded = Template::From(Resources::ReadData(path, name), FileName(path));
-    library.templates.emplace(name.Text(), loaded);
-    if (path.starts_with(kStageFolder)) library.stagesKept.push_back(path);
-    ForgetOldStages(library);
+    shelf.templates.emplace(name.Text(), loaded);
+    if (path.starts_with(kStageFolder)) shelf.stagesKept.push_back(path);
+    ForgetOldStages(shelf);
     return loaded;
+}
+
+/// Every piece below the folders of pieces, by its bare name. Two of one name stop the program, which could not tell
+/// which of them a template means.
+std::map<std::string, std::string, std::less<>> IndexPieces() {
+    std::map<std::string, std::string, std::less<>> pieces;
+    for (const char* folder : kPieceFolders) {
+        for (const std::string& path : Resources::List(folder)) {
+            const auto [taken, added] = pieces.emplace(FileName(path), path);
+            if (!added) {
+                Log::Stop(
+                    fmt::format("two pieces are named \"{}\": {}.yaml and {}.yaml", taken->first, taken->second, path));
+            }
+        }
+    }
+    return pieces;
 }
 
 }  // namespace
@@ -95,9 +164,7 @@ std::optional<std::string> Resources::Locate(std::string_view path) {
 
 std::optional<std::string> Resources::ReadFile(std::string_view path) {
     const std::optional<std::string> located = Locate(path);
-    std::ifstream file(located.value_or(""), std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(file), {});
+    return located ? ReadWhole(*located) : std::nullopt;
 }
 
 std::vector<std::string> Resources::List(std::string_view folder, std::string_view ending) {
@@ -123,48 +190,50 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
 }
 
 bool Resources::Exists(std::string_view path) {
-    const Library& library = PerRun<Library>();
+    Library& library = PerRun<Library>();
     if (const auto provided = library.provided.find(path); provided != library.provided.end())
         return provided->second.has_value();
-    return library.parsed.contains(path) || Locate(fmt::format("{}{}", path, kYaml));
+    return library.Files().parsed.contains(path) || Locate(fmt::format("{}{}", path, kYaml));
 }
 
 Data Resources::ReadData(std::string_view path, const Data& askedFrom) {
     Library& library = PerRun<Library>();
-    if (const auto known = library.parsed.find(path); known != library.parsed.end()) return known->second;
+    Shelf& shelf = library.Files();
+    if (const auto known = shelf.parsed.find(path); known != shelf.parsed.end()) return known->second;
     const std::string file = fmt::format("{}{}", path, kYaml);
-    const auto provided = library.provided.find(path);
-    const std::optional<std::string> text = provided != library.provided.end() ? provided->second : ReadFile(file);
-    if (!text) askedFrom.Fail(fmt::format("there is no file \"{}\"", file));
-    return library.parsed.emplace(path, Data::Parse(*text, file)).first->second;
+    if (const auto provided = library.provided.find(path); provided != library.provided.end()) {
+        if (!provided->second) askedFrom.Fail(fmt::format("there is no file \"{}\"", file));
+        return shelf.parsed.emplace(path, Data::Parse(*provided->second, file)).first->second;
+    }
+    const std::optional<std::string> located = Locate(file);
+    if (!located) askedFrom.Fail(fmt::format("there is no file \"{}\"", file));
+    const bool lasting = !path.starts_with(kStageFolder);
+    const auto onDisk = ParsedOnDisk().find(*located);
+    if (lasting && onDisk != ParsedOnDisk().end()) return shelf.parsed.emplace(path, onDisk->second).first->second;
+
+    const std::optional<std::string> text = ReadWhole(*located);
+    if (!text) askedFrom.Fail(fmt::format("the file \"{}\" cannot be read", file));
+    const Data parsed = Data::Parse(*text, file);
+    if (lasting) ParsedOnDisk().emplace(*located, parsed);
+    return shelf.parsed.emplace(path, parsed).first->second;
 }
 
 Data Resources::ReadUnfolded(std::string_view path, const Data& askedFrom) {
-    Library& library = PerRun<Library>();
-    if (const auto known = library.unfolded.find(path); known != library.unfolded.end()) return known->second;
-    return library.unfolded.emplace(path, Unfolder().UnfoldFile(ReadData(path, askedFrom))).first->second;
+    Shelf& shelf = PerRun<Library>().Files();
+    if (const auto known = shelf.unfolded.find(path); known != shelf.unfolded.end()) return known->second;
+    const Data unfolded = Unfolder().UnfoldFile(ReadData(path, askedFrom));
+    return shelf.unfolded.emplace(path, unfolded).first->second;
 }
 
 std::string Resources::FindPiece(const Data& name) {
     const std::string& text = name.Text();
     if (text.find('/') != std::string::npos) return text;
-    auto& pieces = PerRun<Library>().pieces;
-    if (!pieces) {
-        pieces.emplace();
-        for (const char* folder : kPieceFolders) {
-            for (const std::string& path : List(folder)) pieces->emplace(FileName(path), path);
-        }
-    }
-    const auto [first, last] = pieces->equal_range(text);
-    if (first != last && std::next(first) != last) {
-        name.Fail(fmt::format("the piece \"{}\" is ambiguous: it is both {} and {}", text, first->second,
-                              std::next(first)->second));
-    }
-    if (first != last) return first->second;
+    const auto& pieces = PerRun<Library>().Files().pieces;
+    if (const auto found = pieces.find(text); found != pieces.end()) return found->second;
     if (Exists(text)) return text;
 
     std::vector<std::string_view> valid;
-    for (const auto& piece : *pieces) valid.push_back(piece.first);
+    for (const auto& piece : pieces) valid.push_back(piece.first);
     name.FailUnknown("piece", text, valid);
 }
 
@@ -180,10 +249,11 @@ Template Resources::LoadTemplate(std::string_view path) {
 void Resources::Provide(std::string_view path, std::optional<std::string> text) {
     Library& library = PerRun<Library>();
     library.provided.insert_or_assign(std::string(path), std::move(text));
-    library.parsed.erase(std::string(path));
-    library.unfolded.clear();
-    library.templates.clear();
-    library.pieces.reset();
+    library.shelf.reset();
+}
+
+std::shared_ptr<void>& Resources::KeptSlot(const std::type_info& type) {
+    return PerRun<Library>().Files().kept[type];
 }
 
 void ReadField(const Data& data, Template& value, const Names&) {

@@ -13,7 +13,7 @@ public:
     /// The sorted paths, less the ending, of the files with that ending in a folder and below it.
     static std::vector<std::string> List(std::string_view folder, std::string_view ending = ".yaml");
 
-    // From here on a path names a YAML file and leaves out ".yaml". Each file is parsed once.
+    // From here on a path names a YAML file and leaves out ".yaml". Each file is parsed once a process.
 
     static bool Exists(std::string_view path);
     /// Throws a `DataError` if it is missing (reported at `askedFrom`) or malformed.
@@ -38,6 +38,18 @@ public:
         }
     }
 
+    /// The one `T` made from the files that the engine sees, such as a cache of what they hold. Like what is parsed,
+    /// it outlasts the engine, for the next engine that sees the same files. It must hold nothing of a run.
+    template <class T>
+    static T& Kept() {
+        std::shared_ptr<void>& slot = KeptSlot(typeid(T));
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
     /// Makes `text` the content of a YAML file until the engine stops, or with nothing makes the file missing.
     static void Provide(std::string_view path, std::optional<std::string> text);
+
+private:
+    static std::shared_ptr<void>& KeptSlot(const std::type_info& type);
 };

@@ -32,12 +32,14 @@ private:
 void ReadField(const Data& data, Template& value, const Names&);
 
 namespace detail {
-bool RegisterShorthand(std::string_view key, const char* expansion);
-bool RegisterShorthand(std::string_view key, Data (*expand)(const Data& value));
+// Each stops the program if another file has registered the key.
+bool RegisterShorthand(std::string_view key, const char* expansion, std::string_view file);
+bool RegisterShorthand(std::string_view key, Data (*expand)(const Data& value), std::string_view file);
 }  // namespace detail
 
 /// Adds a key to the template format that stands for other keys of the same object. The expansion is YAML text in
 /// which `$value` is what the template wrote, or a function from that value to a map. Its `objects` are appended.
 ///     REGISTER_SHORTHAND(model, "{MeshRenderer: {model: $value}}")
-#define REGISTER_SHORTHAND(key, expansion) \
-    [[maybe_unused]] static const bool NAME_WITH_LINE(kShorthandOfLine) = ::detail::RegisterShorthand(#key, expansion);
+#define REGISTER_SHORTHAND(key, expansion)                                \
+    [[maybe_unused]] static const bool NAME_WITH_LINE(kShorthandOfLine) = \
+        ::detail::RegisterShorthand(#key, expansion, __FILE__);

@@ -14,6 +14,32 @@ const Data* FindArgument(const Arguments& arguments, const Data& name) {
     return given == arguments.end() ? nullptr : &given->value;
 }
 
+bool IsYesOrNo(const Data& value) {
+    return value.IsScalar() && (value.Text() == "true" || value.Text() == "false");
+}
+
+/// A parameter with `choices` takes one of them, and one whose default is yes or no takes `true` or `false`: in an
+/// `if`, any other word would count as yes.
+void CheckArguments(const Data& file, const Arguments& arguments) {
+    const Data declared = file["params"];
+    const Data choices = file["choices"];
+    for (const auto& [name, value] : arguments) {
+        const Data allowed = choices[name.Text()];
+        if (!allowed.IsNull()) {
+            const std::vector<Data> words = allowed.Items();
+            const auto same = [&](const Data& word) { return value.IsScalar() && word.Text() == value.Text(); };
+            if (std::ranges::any_of(words, same)) continue;
+            std::vector<std::string_view> valid;
+            for (const Data& word : words) valid.push_back(word.Text());
+            value.FailUnknown(fmt::format("value of \"{}\"", name.Text()), value.IsScalar() ? value.Text() : "", valid);
+        }
+        if (IsYesOrNo(declared[name.Text()]) && !IsYesOrNo(value)) {
+            value.Fail(fmt::format("\"{}\" is yes or no: expected true or false, found {}", name.Text(),
+                                   value.IsScalar() ? fmt::format("\"{}\"", value.Text()) : "a list or a map"));
+        }
+    }
+}
+
 }  // namespace
 
 Arguments Undeclared(Arguments arguments, const Data& file) {
@@ -23,8 +49,10 @@ Arguments Undeclared(Arguments arguments, const Data& file) {
 }
 
 Data Unfolder::UnfoldFile(const Data& file, const Arguments& arguments) {
+    if (file.IsMap()) CheckArguments(file, arguments);
     Variables variables = file.IsMap() && file.HasDirectives() ? Parameters(file, arguments, 0) : Variables();
-    return (file.IsMap() ? UnfoldMap(file, variables, {"params"}) : Unfold(file, variables)).value_or(Data());
+    return (file.IsMap() ? UnfoldMap(file, variables, {"params", "choices"}) : Unfold(file, variables))
+        .value_or(Data());
 }
 
 Variables Unfolder::Parameters(const Data& file, const Arguments& arguments, int depth) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/asset_name.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
 
@@ -46,7 +47,7 @@ public:
 
 private:
     /// The resource path of the clip that it starts with.
-    std::string _sound;
+    SoundName _sound;
     bool _playOnShow = false;
     bool _loop = false;
     float _volume = 1;

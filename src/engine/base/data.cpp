@@ -1,6 +1,7 @@
 #include "engine/base/data.h"
 
 #include <fmt/core.h>
+#include <yaml-cpp/depthguard.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
@@ -55,6 +56,41 @@ size_t EditDistance(std::string_view a, std::string_view b) {
     return row.back();
 }
 
+/// The line on which indentation and brackets together first nest values more than `deepest` deep, or else the last
+/// line. It counts as the parsed file does: a list under a key is a level of its own, and so is each of its items.
+int LineTooDeep(std::string_view text, int deepest) {
+    struct Level {
+        size_t column;
+        bool isList;
+    };
+    std::vector<Level> levels;
+    int brackets = 0;
+    int line = 0;
+    for (size_t start = 0; start <= text.size(); start = text.find('\n', start) + 1) {
+        ++line;
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view row = text.substr(start, end - start);
+        size_t column = row.find_first_not_of(' ');
+        if (column != std::string_view::npos && row[column] != '#' && brackets == 0) {
+            const bool isItem = row.substr(column).starts_with("- ");
+            while (!levels.empty() && (levels.back().column > column ||
+                                       (levels.back().column == column && (levels.back().isList || !isItem)))) {
+                levels.pop_back();
+            }
+            for (; row.substr(column).starts_with("- "); column = row.find_first_not_of(' ', column + 1)) {
+                levels.push_back({column, true});
+            }
+            levels.push_back({column, false});
+        }
+        for (const char letter : row) {
+            brackets += letter == '[' || letter == '{' ? 1 : letter == ']' || letter == '}' ? -1 : 0;
+            if (static_cast<int>(levels.size()) + brackets > deepest) return line;
+        }
+        if (static_cast<int>(levels.size()) > deepest || end == text.size()) break;
+    }
+    return line;
+}
+
 /// File names are few, so they are kept for good and every value just points at its own.
 const std::string* InternFileName(std::string_view file) {
     static std::set<std::string, std::less<>> names;
@@ -73,6 +109,9 @@ public:
     Data Parse(std::string_view text) {
         try {
             return Convert(YAML::Load(std::string(text)), 1, 0);
+        } catch (const YAML::DeepRecursion&) {
+            // The parser's own guard goes far deeper than ours, and names no useful line.
+            Place(LineTooDeep(text, kMaxDepth)).Fail(kTooDeep);
         } catch (const YAML::Exception& error) {
             Place(std::max(error.mark.line, 0) + 1).Fail(error.msg);
         }
@@ -107,6 +146,7 @@ private:
     // Aliases can make a short file endless or enormous.
     static constexpr int kMaxDepth = 64;
     static constexpr int kMaxValues = 200'000;
+    static constexpr const char* kTooDeep = "the file is nested too deeply here";
 
     Data Place(int line) const {
         Data place;
@@ -117,7 +157,8 @@ private:
     Data Convert(const YAML::Node& yaml, int outerLine, int depth) {
         const int line = yaml.IsNull() || yaml.Mark().is_null() ? outerLine : yaml.Mark().line + 1;
         const Data place = Place(line);
-        if (depth > kMaxDepth || ++_values > kMaxValues) place.Fail("the file is too large or nested too deeply");
+        if (depth > kMaxDepth) place.Fail(kTooDeep);
+        if (++_values > kMaxValues) place.Fail("the file has too many values");
         if (yaml.IsScalar()) return Make(Kind::Scalar, yaml.Scalar(), {}, place);
 
         std::vector<Data> children;
@@ -290,6 +331,11 @@ void Data::Fail(std::string_view message) const {
 }
 
 void Data::FailUnknown(std::string_view what, std::string_view word, std::span<const std::string_view> valid) const {
+    // Comparing a huge word with every valid one would take minutes, and no valid word is anywhere near as long.
+    if (word.size() > kLongestName) {
+        Fail(fmt::format("unknown {} \"{}...\": it has {} characters, and none has more than {}", what,
+                         word.substr(0, 40), word.size(), kLongestName));
+    }
     const auto nearest =
         std::ranges::min_element(valid, {}, [word](std::string_view other) { return EditDistance(word, other); });
     const std::string hint = nearest == valid.end() ? "" : fmt::format("; the nearest is \"{}\"", *nearest);

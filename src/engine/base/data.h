@@ -20,6 +20,9 @@ class Data {
 public:
     struct Entry;
 
+    /// The most characters that a name of anything may have.
+    static constexpr size_t kLongestName = 256;
+
     Data() noexcept {}
 
     /// Parses YAML text; `file` names it in errors.

@@ -1,5 +1,8 @@
 #include "engine/base/log.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -25,6 +28,12 @@ void Log::Write(Level level, std::string_view text) {
     if (level == Level::Error) ++errorCount;
     if (level >= printedFrom) logger.log(kLevels[static_cast<size_t>(level)], "{}", text);
     if (currentListener) currentListener(level, text);
+}
+
+void Log::Stop(std::string_view text) {
+    fmt::print(stderr, "fatal: {}\n", text);
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
 }
 
 void Log::PrintFrom(Level level) {

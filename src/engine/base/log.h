@@ -29,6 +29,9 @@ public:
     }
 
     static void Write(Level level, std::string_view text);
+    /// A fault of the program itself, found as it starts, such as two classes under one name: prints the text and
+    /// ends the process, since nothing that it did after that could be trusted.
+    [[noreturn]] static void Stop(std::string_view text);
     /// Lines below this level are not printed. It starts at `Info`.
     static void PrintFrom(Level level);
     /// The listener hears every line, printed or not. An empty function removes it.

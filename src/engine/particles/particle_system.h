@@ -151,7 +151,8 @@ private:
     float _hitRadiusScale = 1;
     /// An object whose colliders make up the zone.
     Ref<SceneObject> _zone;
-    FIELDS(_hits, _hitsTriggers, _bounce, _hitRadiusScale, _zone)
+    FIELDS(_hits, _hitsTriggers, _bounce, _hitRadiusScale)
+    OPTIONAL_FIELDS(_zone)
     CALLS(Play, Stop, Clear, SetRate)
 
     RandomStream _random;

@@ -33,7 +33,9 @@ private:
     Vec3 _anchor{};
     /// The two bodies still collide with each other.
     bool _collide = false;
-    FIELDS(_connected, _anchor, _collide)
+    FIELDS(_anchor, _collide)
+    /// Unset: the world.
+    OPTIONAL_FIELDS(_connected)
 
     std::shared_ptr<JointRecord> _record;
 };

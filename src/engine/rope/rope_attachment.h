@@ -22,7 +22,8 @@ private:
 
     Ref<SceneObject> _target;
     Vec3 _offset{};
-    FIELDS(_target, _offset)
+    FIELDS(_offset)
+    OPTIONAL_FIELDS(_target)
 
     /// Nothing for a target that belongs to no body.
     std::optional<Ref<RopeLink>> _link;

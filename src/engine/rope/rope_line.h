@@ -85,7 +85,8 @@ private:
     float _haulSpeed = 4;
     /// 0: by length.
     int _elements = 0;
-    FIELDS(_from, _to, _fromOffset, _toOffset, _pulleys, _ties, _length, _slack, _lengthScale, _haulSpeed, _elements)
+    FIELDS(_fromOffset, _toOffset, _pulleys, _ties, _length, _slack, _lengthScale, _haulSpeed, _elements)
+    OPTIONAL_FIELDS(_from, _to)
     CALLS(Tear, Release, SetRestLength, SetLengthScale)
 
     std::vector<Ref<RopeAttachment>> _attachments;

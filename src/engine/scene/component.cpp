@@ -82,7 +82,9 @@ void Component::RefreshLive() {
 }
 
 void Component::ReportFailure(const std::exception& failure) const {
-    Log::Error("{} on {}: {}", ClassName(), _object ? _object->Path() : "a destroyed object", failure.what());
+    const std::string written = _writtenAt.Where();
+    const std::string where = written == "code" ? "" : fmt::format(" ({})", written);
+    Log::Error("{} on {}{}: {}", ClassName(), _object ? _object->Path() : "a destroyed object", where, failure.what());
 }
 
 std::string TypeName(const std::type_info& type) {

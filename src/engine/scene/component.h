@@ -116,6 +116,8 @@ private:
 
     Ref<SceneObject> _object;
     Factory _make = nullptr;
+    /// Where a template gives it, if one does: failures name that line.
+    Data _writtenAt;
     const FieldGroup* _lastGroup = nullptr;
     std::vector<std::function<void()>> _subscriptions;
     SceneId _lastScene = kLastingScene;
@@ -132,10 +134,12 @@ private:
 std::string TypeName(const std::type_info& type);
 
 namespace detail {
-bool RegisterComponent(std::string_view name, Component::Factory make);
-}
+/// Stops the program if another file has registered the name: which class a template got would depend on the order
+/// of linking.
+bool RegisterComponent(std::string_view name, Component::Factory make, std::string_view file);
+}  // namespace detail
 
 /// Lets templates name the class. Write it once, in the class's source file.
-#define REGISTER_COMPONENT(Class)                                         \
-    [[maybe_unused]] static const bool NAME_WITH_LINE(kComponentOfLine) = \
-        ::detail::RegisterComponent(#Class, [] { return std::shared_ptr<Component>(std::make_shared<Class>()); });
+#define REGISTER_COMPONENT(Class)                                                                      \
+    [[maybe_unused]] static const bool NAME_WITH_LINE(kComponentOfLine) = ::detail::RegisterComponent( \
+        #Class, [] { return std::shared_ptr<Component>(std::make_shared<Class>()); }, __FILE__);

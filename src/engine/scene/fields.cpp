@@ -164,6 +164,14 @@ void FieldList::RemapAll(const Remap& remap) const {
     for (const Field& field : _fields) field.type->remap(field.value, remap);
 }
 
+std::vector<std::string_view> FieldList::UnsetReferences() const {
+    std::vector<std::string_view> unset;
+    for (const Field& field : _fields) {
+        if (!field.optional && field.type->unset && field.type->unset(field.value)) unset.push_back(field.name);
+    }
+    return unset;
+}
+
 std::string_view FieldList::TakeName(std::string_view& names) {
     names.remove_prefix(names.find_first_not_of(", "));
     const std::string_view name = names.substr(0, names.find_first_of(", "));

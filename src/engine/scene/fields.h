@@ -40,6 +40,16 @@ namespace detail {
 Handle FindComponent(const Data& name, const Names& names, bool (*matches)(Component&), const std::type_info& type);
 int ReadEnum(const Data& data, std::span<const std::string_view> signatures);
 
+template <class T>
+struct UnsetTest {
+    static constexpr bool (*test)(const void*) = nullptr;
+};
+
+template <class T>
+struct UnsetTest<Ref<T>> {
+    static bool test(const void* value) { return static_cast<const Ref<T>*>(value)->Id() == Handle{}; }
+};
+
 /// The compiler spells the enumerator out in this function's signature, which gives data the names for free.
 template <auto Value>
 constexpr std::string_view EnumSignature() {
@@ -153,7 +163,12 @@ public:
     /// `names` is the comma-separated text of the fields' names, and must outlive the list.
     template <class... T>
     void Add(std::string_view names, T&... fields) {
-        (_fields.push_back({TakeName(names), &fields, &kFieldType<T>}), ...);
+        (_fields.push_back({TakeName(names), &fields, &kFieldType<T>, false}), ...);
+    }
+    /// The same, for references that may be left unset.
+    template <class... T>
+    void AddOptional(std::string_view names, T&... fields) {
+        (_fields.push_back({TakeName(names), &fields, &kFieldType<T>, true}), ...);
     }
 
     template <class Self, class Result, class Class>
@@ -179,6 +194,8 @@ public:
     /// Takes the values of another list of the same class.
     void CopyFrom(const FieldList& source) const;
     void RemapAll(const Remap& remap) const;
+    /// The references that are neither set nor optional.
+    std::vector<std::string_view> UnsetReferences() const;
     const std::vector<Method>& Methods() const { return _methods; }
 
 private:
@@ -186,19 +203,23 @@ private:
         void (*read)(const Data&, void*, const Names&);
         void (*copy)(const void* from, void* to);
         void (*remap)(void*, const Remap&);
+        /// Only for a single reference.
+        bool (*unset)(const void*);
     };
 
     struct Field {
         std::string_view name;
         void* value;
         const FieldType* type;
+        bool optional;
     };
 
     template <class T>
     static constexpr FieldType kFieldType{
         [](const Data& data, void* value, const Names& names) { ReadField(data, *static_cast<T*>(value), names); },
         [](const void* from, void* to) { *static_cast<T*>(to) = *static_cast<const T*>(from); },
-        [](void* value, const Remap& remap) { RemapField(*static_cast<T*>(value), remap); }};
+        [](void* value, const Remap& remap) { RemapField(*static_cast<T*>(value), remap); },
+        detail::UnsetTest<T>::test};
 
     static std::string_view TakeName(std::string_view& names);
 
@@ -252,6 +273,12 @@ private:
 #define FIELDS(...)                           \
     FieldGroup NAME_WITH_LINE(_fieldsOfLine){ \
         *this, [this](FieldList& fieldList) { fieldList.Add(#__VA_ARGS__, __VA_ARGS__); }};
+
+/// In a component: references that a template may leave unset, because the code tests them before any use. Every
+/// other reference in FIELDS must be set where the component is placed from a template.
+#define OPTIONAL_FIELDS(...)                          \
+    FieldGroup NAME_WITH_LINE(_optionalFieldsOfLine){ \
+        *this, [this](FieldList& fieldList) { fieldList.AddOptional(#__VA_ARGS__, __VA_ARGS__); }};
 
 /// In a component: up to 20 methods, of no argument or one and not overloaded, that data and messages may call by name.
 #define CALLS(...)                                 \

@@ -53,7 +53,8 @@ class PathTween final : public AuthoredTween {
     bool _smooth = false;
     bool _closed = false;
     bool _faceForward = false;
-    FIELDS(_points, _through, _local, _relative, _smooth, _closed, _faceForward)
+    FIELDS(_points, _local, _relative, _smooth, _closed, _faceForward)
+    OPTIONAL_FIELDS(_through)
 };
 
 /// One move, turn, scaling, punch or shake of its object.

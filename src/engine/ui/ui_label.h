@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/asset_name.h"
 #include "engine/ui/ui_widget.h"
 
 /// Shows a text, aligned by its pivot. Given a width, a longer text is set smaller or, if asked, wrapped.
@@ -31,7 +32,7 @@ public:
 private:
     std::string _text;
     int _fontSize = 32;
-    std::string _font;
+    FontName _font;
     Vec2 _spacing{};
     bool _wrap = false;
     float _outline = 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/asset_name.h"
 #include "engine/ui/ui_widget.h"
 
 /// Shows a `SpriteArt`, multiplied by its colour. The sprite "pixel" gives a plain rectangle.
@@ -14,7 +15,7 @@ protected:
     Vec2 ContentSize() const override;
 
 private:
-    std::string _sprite;
+    ::SpriteName _sprite;
     FIELDS(_sprite)
     CALLS(SetSpriteName)
 };

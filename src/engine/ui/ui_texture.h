@@ -11,5 +11,5 @@ public:
 
 private:
     Ref<Camera> _camera;
-    FIELDS(_camera)
+    OPTIONAL_FIELDS(_camera)
 };

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/system.h"
 #include "engine/visual/shape.h"
@@ -12,7 +13,7 @@ struct Model::Content {
     Mesh mesh;
 };
 
-/// Keeps models across retries, and forgets those of earlier stages once there are many.
+/// Keeps models across retries and runs, and forgets those of earlier stages once there are many.
 class Model::Cache {
 public:
     Model Get(const Data& data) {
@@ -46,7 +47,7 @@ private:
 };
 
 Model Model::From(const Data& data) {
-    return data.IsNull() ? Model() : PerRun<Cache>().Get(data);
+    return data.IsNull() ? Model() : Resources::Kept<Cache>().Get(data);
 }
 
 Model Model::FromMesh(Mesh mesh) {

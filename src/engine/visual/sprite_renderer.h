@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/asset_name.h"
 #include "engine/visual/card_renderer.h"
 
 /// Shows the picture sprites/<name>.svg in the world.
@@ -13,7 +14,7 @@ public:
     void Draw(DrawList& list) const override;
 
 private:
-    std::string _sprite;
+    SpriteName _sprite;
     /// The width in world units; the height follows from the picture. With 0, 100 of its pixels make a unit.
     float _size = 0;
     FIELDS(_sprite, _size)

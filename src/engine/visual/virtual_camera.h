@@ -17,7 +17,8 @@ private:
     /// It keeps the offset to this that it had when it was enabled.
     Ref<SceneObject> _follow;
     Ref<SceneObject> _lookAt;
-    FIELDS(_fieldOfView, _follow, _lookAt)
+    FIELDS(_fieldOfView)
+    OPTIONAL_FIELDS(_follow, _lookAt)
 
     Vec3 _offset{};
 };

@@ -26,7 +26,7 @@ public:
 
 private:
     int _stageNo = 1;
-    std::string _lockSprite;
+    SpriteName _lockSprite;
     Ref<UILabel> _stageNoText;
     FIELDS(_stageNo, _lockSprite, _stageNoText)
 

@@ -14,7 +14,9 @@ class CameraCapture final : public Component {
     Ref<Camera> _useCamera;
     std::string _localSavePath, _imageName;
     Ref<SkinnedRenderer> _skinnedMesh;
-    FIELDS(_skin, _useCamera, _localSavePath, _imageName, _skinnedMesh)
+    FIELDS(_skin, _useCamera, _localSavePath, _imageName)
+    /// Without it, a skin is only named.
+    OPTIONAL_FIELDS(_skinnedMesh)
 
     void Created() override {
         if (!_skin.empty()) SetSkin(_skin);

@@ -17,7 +17,7 @@ class UIMultiLanguage final : public Component {
     bool _shouldMakePixelPerfect = true;
     std::vector<int> _listFontSize;
     std::vector<Vec2> _listOffsetPosittion, _listSpacing;
-    std::vector<std::string> _listFont;
+    std::vector<FontName> _listFont;
     FIELDS(_mainLanguage, _valueMain, _valueThird, _valueEng, _offsetPosition, _shouldMakePixelPerfect, _listFontSize,
            _listOffsetPosittion, _listSpacing, _listFont)
 

@@ -49,8 +49,8 @@ private:
     /// Waits for its step.
     bool _shouldShowAimManual = false;
     bool _shouldFollow = false;
-    FIELDS(_target, _hideAfterSwitch, _registerAfterShowManual, _ropeParent, _shouldRegisterEventHideAim, _aimIndex,
-           _shouldShowAimManual, _shouldFollow)
+    FIELDS(_registerAfterShowManual, _shouldRegisterEventHideAim, _aimIndex, _shouldShowAimManual, _shouldFollow)
+    OPTIONAL_FIELDS(_target, _hideAfterSwitch, _ropeParent)
     CALLS(ShowAim, ForceShowAim, HideAim)
 
     bool _isShowHintPress = false;

@@ -105,7 +105,7 @@ private:
     Ref<::SkinManager> _skinManager;
     Ref<::HintBoxManager> _hintBoxManager;
     Ref<::PrizeBoxManager> _prizeBoxManager;
-    std::string _chineseFont;
+    FontName _chineseFont;
     Ref<UIWidget> _marker;
     Ref<UICamera> _uiCamera;
     FIELDS(_lblCurrentStage, _lblRealState, _lblTotalCoin, _lblTotalHint, _settingPanel, _btnSetting, _btnRetry,

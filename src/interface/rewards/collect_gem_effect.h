@@ -34,7 +34,9 @@ private:
     bool _randomAngle = true;
     Ref<SceneObject> _source, _destination;
     BoundCalls _onEnded;
-    FIELDS(_poolSize, _gemTemplate, _spreadRange, _randomAngle, _source, _destination, _onEnded)
+    FIELDS(_poolSize, _gemTemplate, _spreadRange, _randomAngle, _onEnded)
+    /// Code that triggers the effect may give them instead.
+    OPTIONAL_FIELDS(_source, _destination)
     CALLS(Trigger, EditorTrigger)
 
     std::vector<Ref<SceneObject>> _pool;

@@ -70,7 +70,7 @@ private:
     Ref<SceneObject> _leftArrow, _rightArrow;
     Ref<SkinCamera> _skinCamera;
     Ref<SceneObject> _popupUnlockCommonPlus;
-    std::string _chineseFont;
+    FontName _chineseFont;
     Ref<SceneObject> _pageTemplate, _iconTemplate, _dotTemplate;
     /// Where the panel rests; only the height counts.
     Vec3 _startPanelSkin{};

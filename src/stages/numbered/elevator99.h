@@ -36,7 +36,9 @@ private:
     /// For the right car: the left car's rope cylinder.
     Ref<SceneObject> FakeRope1;
     bool isLeftElevator = true;
-    FIELDS(_door1, _door2, _ropeCylinder, _rope, _fakeMat, _enemy, FakeRope1, isLeftElevator)
+    FIELDS(_door1, _door2, _ropeCylinder, _rope, _fakeMat, _enemy, isLeftElevator)
+    /// Only the right-hand elevator has one.
+    OPTIONAL_FIELDS(FakeRope1)
 };
 
 /// A target who patrols two floors and rides his lift between them. Once its rope is cut he paces the floor he is on.

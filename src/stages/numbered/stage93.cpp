@@ -6,7 +6,7 @@ namespace {
 class Fake93 final : public Component {
     Ref<Enermy> _enemy;
     Ref<Ally> _ally;
-    FIELDS(_enemy, _ally)
+    OPTIONAL_FIELDS(_enemy, _ally)
 
     void TriggerEnter(Ref<Collider> other) override {
         if (!IsHurtObject(other)) return;

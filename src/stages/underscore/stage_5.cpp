@@ -18,7 +18,8 @@ class Stage_5 final : public Component {
     Material BurnMaterial;
     /// Optional, for a template that binds `TriggerTreeFall`: the tree, and the standing torch that it knocks over.
     Ref<SceneObject> Tree, Torch;
-    FIELDS(TorchTrigger, TorchBreak, Fences, FireParticles, TorchParticle, Bear, BurnMaterial, Tree, Torch)
+    FIELDS(TorchTrigger, TorchBreak, Fences, FireParticles, TorchParticle, Bear, BurnMaterial)
+    OPTIONAL_FIELDS(Tree, Torch)
     CALLS(TriggerTreeFall)
 
     void Enabled() override { ListenWhileEnabled(TorchTrigger->SwitchEvent, &Stage_5::TriggerTorchFall); }

@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <regex>
+
+#include "engine/base/random.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr int kMutants = 300;
+constexpr auto kMostSeconds = std::chrono::seconds(40);
+
+/// What a slip or an attack puts in place of a value.
+constexpr std::array kValues{"maybe",
+                             "off",
+                             "~",
+                             "-1",
+                             "1e40",
+                             "[1, 2]",
+                             "{}",
+                             "Ghost",
+                             "$ghost",
+                             "[",
+                             "{a: ",
+                             "*nothing",
+                             "&a [*a]",
+                             "\"#12\"",
+                             "Ghost/Arm",
+                             "remove",
+                             "[[[[[[[[[[]]]]]]]]]]"};
+
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+/// One slip in one line: a line lost, doubled, moved in or swapped, a value replaced or made huge, or the file cut.
+std::string Mutate(const std::string& text, RandomStream& random) {
+    std::vector<std::string> lines = LinesOf(text);
+    const auto pick = [&](size_t count) { return static_cast<size_t>(random.Range(0, static_cast<int>(count))); };
+    const size_t at = pick(lines.size());
+    std::string& line = lines[at];
+    const size_t colon = line.find(": ", pick(line.size() + 1));
+    const size_t value = colon == std::string::npos ? line.size() : colon + 2;
+    const size_t length = std::min(line.find_first_of(",}]", value), line.size()) - value;
+    switch (random.Range(0, 7)) {
+        case 0: lines.erase(lines.begin() + static_cast<long>(at)); break;
+        case 1: lines.insert(lines.begin() + static_cast<long>(at), line); break;
+        case 2: line.insert(0, "  "); break;
+        case 3:
+            if (at + 1 < lines.size()) std::swap(line, lines[at + 1]);
+            break;
+        case 4: line.replace(value, length, kValues[pick(kValues.size())]); break;
+        case 5: line.replace(value, length, std::string(400, 'W')); break;
+        default: return text.substr(0, pick(text.size()));
+    }
+    std::string mutant;
+    for (const std::string& kept : lines) mutant += kept + '\n';
+    return mutant;
+}
+
+class TemplateFuzzTest : public GameTest {};
+
+// Mutants of the real templates, placed in the running game: whatever the slip, the result is a stage or errors
+// that each give the file and line, soon, and never a crash.
+TEST_F(TemplateFuzzTest, EverySlipInARealTemplateIsAnErrorWithItsPlace) {
+    Boot(kPlainPosition);
+    std::vector<std::string> paths = Resources::List("stages");
+    for (const char* folder : {"kit", "characters", "effects"}) {
+        for (const std::string& piece : Resources::List(folder)) paths.push_back(piece);
+    }
+
+    // The place may follow the component whose callback met the fault.
+    const std::regex withPlace(R"([\s\S]*\b[\w/.-]+\.yaml:\d+: [\s\S]+)");
+    const auto start = std::chrono::steady_clock::now();
+    RandomStream random(11);
+    int faulty = 0;
+    for (int i = 0; i < kMutants; ++i) {
+        const std::string& path = paths[static_cast<size_t>(random.Range(0, static_cast<int>(paths.size())))];
+        const std::string mutant = Mutate(*Resources::ReadFile(path + ".yaml"), random);
+        SCOPED_TRACE(path + ".yaml as:\n" + mutant);
+        Resources::Provide(path, mutant);
+        if (const Template placed = Resources::LoadTemplate(path)) {
+            if (const Ref<SceneObject> root = placed.Place()) Destroy(root);
+        }
+        RunFrames(1);
+        const std::vector<std::string> errors = TakeErrors();
+        faulty += !errors.empty();
+        for (const std::string& error : errors) EXPECT_TRUE(std::regex_match(error, withPlace)) << error;
+        Resources::Provide(path, *Resources::ReadFile(path + ".yaml"));
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kMostSeconds);
+    // Most slips are caught; a mutant that still loads is one that changed nothing that matters.
+    EXPECT_GT(faulty, kMutants / 3);
+}
+
+}  // namespace
