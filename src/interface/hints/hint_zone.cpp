@@ -43,7 +43,8 @@ class HintZone final : public Component {
         bool allInside = true;
         const std::vector<Ref<SceneObject>> watched = Watched();
         for (std::size_t i = 0; i < watched.size(); ++i) {
-            const bool inside = watched[i] && watched[i]->IsShown() && Contains(TrackAhead(watched[i], _lastPositions[i]));
+            const bool inside =
+                watched[i] && watched[i]->IsShown() && Contains(TrackAhead(watched[i], _lastPositions[i]));
             allInside = allInside && inside;
         }
         const bool due = allInside && FacesTheRightWay() && _step == 0;
