@@ -104,7 +104,7 @@ void CommonDefine::SetIsShowTutorialForStage(int stage, bool value) {
 }
 
 int CommonDefine::TotalCoin() {
-    return Store::GetInt(Key_Total_Coin);
+    return std::max(Store::GetInt(Key_Total_Coin), 0);
 }
 
 void CommonDefine::SetTotalCoin(int coins) {
@@ -112,7 +112,7 @@ void CommonDefine::SetTotalCoin(int coins) {
 }
 
 int CommonDefine::HintCount() {
-    return Store::GetInt(Key_Hint_Count, Define::START_HINT_COUNT);
+    return std::max(Store::GetInt(Key_Hint_Count, Define::START_HINT_COUNT), 0);
 }
 
 void CommonDefine::SetHintCount(int count) {
@@ -165,7 +165,7 @@ void CommonDefine::SetRewardForPrizeBox(std::string name) {
 }
 
 int CommonDefine::PrizeBoxOpenned() {
-    return Store::GetInt(Key_Prize_Box_Openned);
+    return std::max(Store::GetInt(Key_Prize_Box_Openned), 0);
 }
 
 void CommonDefine::SetPrizeBoxOpenned(int count) {

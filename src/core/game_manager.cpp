@@ -181,6 +181,7 @@ void GameManager::ShowAnimateEmptyBullet() {
 }
 
 void GameManager::Retry() {
+    GiveUp();
     Fracture::ClearPool();
     Start(Unload());
 }

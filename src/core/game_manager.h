@@ -37,6 +37,9 @@ public:
     void LoadNextStage();
     /// Loads the play scene again, at whatever position is saved.
     void Retry();
+    /// Ends the attempt with no outcome: a `WIN` or `LOSE` that its stage still sets is only announced, so that it
+    /// cannot pay or move the position on behind the player's back.
+    void GiveUp() { _gameEnd = true; }
     /// Leaves for the level-select scene.
     void ReloadScene();
 

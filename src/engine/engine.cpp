@@ -88,6 +88,8 @@ void Engine::RunFrame() {
     graph.DestroyDoomed();
     graph.ChangeScenes(_systems);
     RunAnswers();
+    // A scene that an answer replaces must not play another frame: a stage that is being left could still be won.
+    graph.ChangeScenes(_systems);
     // What a new scene or a loaded stage destroys as it is placed must not live through a frame.
     graph.DestroyDoomed();
     Tell(&System::EndFrame);

@@ -293,6 +293,28 @@ TEST_F(PhysicsTest, RaysFollowEveryChangeAtOnce) {
     EXPECT_TRUE(Find<Collider>("Drum")->WorldBounds().Contains({20.4f, 0.4f, 0}));
 }
 
+TEST_F(PhysicsTest, OverlapsAreTheSolidsOfDifferentBodiesThatLieInEachOther) {
+    // Most boxes sink 0.3 into the floor; a posed figure, triggers, tap areas, scenery and one body's own colliders
+    // may.
+    PlaceOnFloor(R"(- {name: Sunk, at: [0, 0.2], RigidBody: {kinematic: true}, BoxCollider: {}}
+- {name: Wall, at: [20, 1], BoxCollider: {size: [2, 2, 2]}}
+- {name: Leaning, at: [18.7, 1], RigidBody: {kinematic: true}, BoxCollider: {}}
+- {name: Shallow, at: [3, 0.47], RigidBody: {kinematic: true}, BoxCollider: {}}
+- {name: Sensor, at: [6, 0.2], RigidBody: {kinematic: true}, BoxCollider: {trigger: true}}
+- {name: Aid, at: [9, 0.2], RigidBody: {kinematic: true}, BoxCollider: {tapOnly: true}}
+- {name: Scenery, at: [12, 0.2], layer: Backdrop, RigidBody: {kinematic: true}, BoxCollider: {}}
+- {name: Halves, at: [15, 0.7], RigidBody: {kinematic: true}, BoxCollider: [{}, {centre: [0.5, 0]}]}
+- {name: Post, at: [0, 0.5], BoxCollider: {size: [0.4, 3, 0.4]}}
+)" + Figure("Man", {30, -0.3f, 0}));
+    RunFrames(2);
+    Lines found;
+    for (const Overlap& overlap : Physics::Overlaps(0.06f)) {
+        found.push_back(
+            fmt::format("{} {} {:.2f}", overlap.a->Object()->Name(), overlap.b->Object()->Name(), overlap.depth));
+    }
+    EXPECT_EQ(found, (Lines{"Floor Sunk 0.30", "Sunk Post 0.70", "Wall Leaning 0.20"}));
+}
+
 TEST_F(PhysicsTest, FragmentsAreReportedAndStoppedButPushNothing) {
     PlaceOnFloor(R"(
 - {name: Pin, at: [0, 1], RigidBody: {mass: 0.1}, BoxCollider: {size: [0.3, 2, 0.3]}}

@@ -180,13 +180,21 @@ TEST_F(SceneTest, NothingSurvivesAReloadUnlessMarked) {
     EXPECT_EQ(Time::PhysicsStep(), 0.02f);
 }
 
-TEST_F(SceneTest, AFailingAnswerIsOneErrorAndWhatAnAnswerDestroysGoesInThatFrame) {
+TEST_F(SceneTest, AFailingAnswerIsOneErrorAndWhatAnAnswerDestroysOrLoadsGoesInThatFrame) {
+    Resources::Provide("scenes/Next", "{Witness: {}}");
     PlaceWitnesses();
     Engine::Defer(0, [] { Show({}); });
     Engine::Defer(0, [this] { Destroy(b); });
     RunFrames(1);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("unset or destroyed")));
     EXPECT_FALSE(b);
+    TakeJournal();
+
+    // A retry that the host's answer makes must not leave the old stage a frame in which to win.
+    Engine::Defer(0, [] { Scenes::Load("Next"); });
+    RunFrames(1);
+    EXPECT_FALSE(a);
+    EXPECT_THAT(TakeJournal(), ElementsAre("A disabled", "A destroyed", "Next created", "Next enabled"));
 }
 
 TEST_F(SceneTest, ACopyRemapsReferencesWithinItAndKeepsTheOthers) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <thread>
 
 #include "engine/store/store_file.h"
 #include "support/engine_test.h"
@@ -20,6 +21,24 @@ std::string Contents(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+/// Another process's connection that holds the whole file, so that nobody else can read it either.
+class Rival {
+public:
+    explicit Rival(const fs::path& file) {
+        sqlite3_open(file.c_str(), &_database);
+        EXPECT_EQ(sqlite3_exec(_database, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~Rival() { Release(); }
+    Rival(const Rival&) = delete;
+    Rival& operator=(const Rival&) = delete;
+
+    sqlite3* Database() const { return _database; }
+    void Release() { sqlite3_close(std::exchange(_database, nullptr)); }
+
+private:
+    sqlite3* _database = nullptr;
+};
+
 class StoreTest : public EngineTest {
 protected:
     StoreTest() { Reopen(); }
@@ -27,6 +46,12 @@ protected:
     /// With no pause and no quit, as after a crash.
     void Reopen() { Restart({.saveFolder = folder.Path()}); }
     StoredValues OnDisk() const { return StoreFile(file).ReadAll(); }
+    /// Saves the value and stops the engine, as a run that has ended does.
+    void LeaveOnDisk(const std::string& key, int value) {
+        Store::SetInt(key, value);
+        RunFrames(1);
+        engine.reset();
+    }
 
     TemporaryFolder folder;
     const fs::path file = folder.Path() / Store::kFileName;
@@ -48,6 +73,20 @@ TEST_F(StoreTest, AFramesChangesReachTheDiskAtItsEndAndKeepTheirKinds) {
     EXPECT_EQ(Store::GetFloat("share"), 2);
     EXPECT_EQ(Store::GetString("empty", "fallback"), "");
     EXPECT_EQ(Store::GetInt("digits", 5), 5) << "a value of another kind";
+}
+
+TEST_F(StoreTest, ANumberThatNoIntHoldsReadsAsTheNearestOne) {
+    {
+        Rival rival(file);
+        ASSERT_EQ(
+            sqlite3_exec(rival.Database(), "INSERT INTO settings VALUES ('big', 5000000000), ('small', -5000000000)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(rival.Database(), "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    Reopen();
+    EXPECT_EQ(Store::GetInt("big"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Store::GetInt("small"), std::numeric_limits<int>::min());
 }
 
 TEST_F(StoreTest, WhatPauseAndQuitCallbacksWriteIsCommittedWithNoFurtherFrame) {
@@ -128,6 +167,39 @@ TEST_F(StoreTest, WithAFolderThatCannotBeWrittenTheGamePlaysOnAndSaysSo) {
     engine->Quit();
     EXPECT_EQ(Store::GetInt("coins"), 3);
     EXPECT_TRUE(Logged("cannot be saved"));
+}
+
+TEST_F(StoreTest, ALockHeldForAMomentAtStartUpIsWaitedFor) {
+    LeaveOnDisk("position", 6);
+    Rival rival(file);
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        rival.Release();
+    });
+    Reopen();
+    releaser.join();
+    EXPECT_EQ(Store::GetInt("position", 1), 6);
+    EXPECT_FALSE(Store::IsFailing());
+    EXPECT_FALSE(Logged("cannot be saved"));
+}
+
+TEST_F(StoreTest, ALockThatOutlastsStartUpNeverLetsAFreshStartOverwriteTheFile) {
+    LeaveOnDisk("position", 6);
+    Rival rival(file);
+    Reopen();
+    EXPECT_TRUE(Store::IsFailing());
+    EXPECT_TRUE(Logged("cannot be saved"));
+    EXPECT_EQ(Store::GetInt("position", 1), 1) << "it plays on from what it could read";
+    Store::SetInt("position", 2);
+    Store::SetInt("coins", 100);
+    RunFrames(1);
+
+    rival.Release();
+    Store::SetInt("sound", 1);
+    RunFrames(1);
+    EXPECT_FALSE(Store::IsFailing());
+    EXPECT_EQ(OnDisk(), (StoredValues{{"coins", 100}, {"position", 6}, {"sound", 1}}));
+    EXPECT_EQ(Store::GetInt("position"), 6);
 }
 
 TEST_F(StoreTest, AFrameThatCouldNotBeWrittenGoesWithTheNextCommit) {

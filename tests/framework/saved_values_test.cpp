@@ -93,11 +93,17 @@ TEST_F(SavedValuesTest, ProgressHasDefaultsAndIsClampedOnReading) {
     CommonDefine::SetUnlockedSkins({"a", "", "b"});
     EXPECT_THAT(CommonDefine::UnlockedSkins(), ElementsAre("a", "", "b"));
 
-    for (const auto& [stored, position, step] : {std::tuple{-5, 1, 0}, {0, 1, 0}, {9, 9, 9}, {300, 300, 9}}) {
-        Store::SetInt("current_stage_new_2", stored);
-        Store::SetInt("reward_progress", stored);
+    for (const auto& [stored, position, step, count] :
+         {std::tuple{-5, 1, 0, 0}, {0, 1, 0, 0}, {9, 9, 9, 9}, {300, 300, 9, 300}}) {
+        for (const char* key :
+             {"current_stage_new_2", "reward_progress", "total_coin", "hint_count", "prize_box_openned"}) {
+            Store::SetInt(key, stored);
+        }
         EXPECT_EQ(CommonDefine::CurrentStage(), position);
         EXPECT_EQ(CommonDefine::RewardProgress(), step);
+        EXPECT_EQ(CommonDefine::TotalCoin(), count);
+        EXPECT_EQ(CommonDefine::HintCount(), count);
+        EXPECT_EQ(CommonDefine::PrizeBoxOpenned(), count);
     }
     for (const auto& [position, stage] : {std::pair{1, 1}, {2, 37}, {118, 30}, {217, 316}, {1000, 316}}) {
         EXPECT_EQ(CommonDefine::GetStageIndexByOrder(position), stage);

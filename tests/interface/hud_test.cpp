@@ -1,4 +1,7 @@
+#include <fstream>
+
 #include "engine/device/input.h"
+#include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_sprite.h"
 #include "framework/names.h"
@@ -100,6 +103,57 @@ TEST_F(HudTest, ADoublePressOnRetryAsksOnceAndSpendsNoShot) {
         EXPECT_EQ(Time::Scale(), 0);
     });
     EXPECT_EQ(host->Count("showOptionalAd"), 1);
+}
+
+TEST_F(HudTest, AWinThatTheStageSetsBehindTheRetrysAdReachesNoAttempt) {
+    Play(kPlainPosition);
+    host->answerFrames = 30;
+    const int coins = CommonDefine::TotalCoin();
+    ExpectAttemptAt(kPlainPosition, [&] {
+        const Ref<GameManager> old = Manager();
+        Click("RetryButton");
+        RunFrames(10);
+        old->SetState(EGameState::WIN);
+    });
+    EXPECT_EQ(CommonDefine::TotalCoin(), coins);
+    EXPECT_EQ(host->Count(R"(reportAnalytic("Lv_4_Clear"))"), 0);
+}
+
+TEST_F(HudTest, AnAdAnswerThatOutlivesItsAttemptIsDropped) {
+    Play(kPlainPosition);
+    host->answerFrames = 90;
+    ExpectAttemptAt(kPlainPosition, [&] {
+        Click("RetryButton");
+        // A slow ad gives the button back after a second, and a second press asks again.
+        RunSeconds(1.2f);
+        Click("RetryButton");
+    });
+    const Ref<GameManager> attempt = Manager();
+    RunSeconds(2);
+    EXPECT_TRUE(attempt) << "the second answer cut the next attempt short";
+    EXPECT_EQ(host->Count("showOptionalAd"), 2);
+}
+
+TEST_F(HudTest, AGameThatCannotSaveSaysSoOnceOnTheScreen) {
+    SaveToDisk();
+    Open(kPlainPosition);
+    EXPECT_FALSE(IsActive(Find("SaveCard")));
+
+    // Nobody can make a folder inside a file, not even root.
+    TemporaryFolder folder;
+    std::ofstream(folder.Path() / "file").put('\n');
+    Restart({.saveFolder = folder.Path() / "file" / "saves"});
+    Open(kPlainPosition);
+    EXPECT_TRUE(IsActive(Find("SaveCard")));
+    EXPECT_EQ(Find("SaveCard")->Parent()->Get<UIPanel>()->Alpha(), 1);
+    RunSeconds(5);
+    EXPECT_FALSE(IsActive(Find("SaveCard")));
+
+    StartTap();
+    Manager()->SetState(EGameState::WIN);
+    ExpectAttemptAt(kPlainPosition + 1, [&] { Click("ClaimButton"); });
+    EXPECT_FALSE(IsActive(Find("SaveCard"))) << "it tells once a run";
+    EXPECT_TRUE(Logged("cannot be saved"));
 }
 
 TEST_F(HudTest, AFirstTapRightAfterTheShopButtonLeavesTheShopShutAndRetryAlive) {

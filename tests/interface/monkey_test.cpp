@@ -78,6 +78,10 @@ private:
     /// Runs a frame, and finds a reason for every change of the coins and the position.
     void Step() {
         RunFrames(1);
+        if (const Ref<GameManager> attempt = Manager(); attempt && attempt != _books.attempt) {
+            _books.attempt = attempt;
+            EXPECT_FALSE(_books.clearUnpaid) << "the position moved on and nothing was paid";
+        }
         if (const int advance = CommonDefine::CurrentStage() - _books.lastPosition; advance != 0) {
             EXPECT_EQ(advance, 1);
             _books.lastPosition += advance;
@@ -105,6 +109,7 @@ private:
 
     struct {
         int lastPosition = 0;
+        Ref<GameManager> attempt;
         bool clearUnpaid = false;
         int bought = 0, videosPaid = 0, chestsPaid = 0;
     } _books;

@@ -71,6 +71,15 @@ TEST_F(ResultsTest, AClearPaysOnceAndGoesOnOnceHoweverItIsPressedAndAnswered) {
     }
 }
 
+TEST_F(ResultsTest, CoinsStopAtTheTopInsteadOfWrapping) {
+    CommonDefine::SetTotalCoin(2'147'483'600);
+    WinAndWaitForClaim(kPlainPosition);
+    Click("ClaimButton");
+    RunSeconds(1);
+    EXPECT_EQ(CommonDefine::TotalCoin(), std::numeric_limits<int>::max());
+    EXPECT_EQ(TextOf("CoinCount"), "2147483647");
+}
+
 TEST_F(ResultsTest, AStageThatEndsBeforeItsFirstTapTakesTheMenuAway) {
     Open(kPlainPosition);
     Tap(MiddleOf("ShopButton"));

@@ -103,6 +103,37 @@ TEST_F(RendererTest, SceneryIsWashedAndOnlyPlayPiecesAreOutlinedHoweverTheyAreBa
     }
 }
 
+TEST_F(RendererTest, WhatAShotSetsOffHasAnAmberEdgeHoweverItIsBatched) {
+    Screen::Resize(750, 1334);
+    const auto amberPixels = [this] {
+        renderer.Draw();
+        const Bitmap picture = renderer.ReadPixels();
+        int count = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const Vec3 pixel = Vec3(picture.At(x, y)) / 255.0f;
+                count += pixel.r > 0.8f && pixel.g > 0.45f && pixel.g < 0.85f && pixel.b < 0.35f;
+            }
+        }
+        return count;
+    };
+    // A switch set by hand counts as much as a piece made shootable, until it takes no more taps. Plain copies are
+    // drawn instanced.
+    for (const auto& [keys, cued] : {std::pair{"repeat: 1", false},
+                                     {"repeat: 30", false},
+                                     {"repeat: 30, SwitchObject: {}", true},
+                                     {"repeat: 1, TapCue: {}", true},
+                                     {"repeat: 1, SwitchObject: {activeTime: 0}", false},
+                                     {"repeat: 1, objects: [{model: [{box: 1}]}], SwitchObject: {}", true}}) {
+        SCOPED_TRACE(keys);
+        Reload();
+        PlaceCamera();
+        Place(fmt::format("objects: [{{{}, model: [{{sphere: 2, color: '#3050FF', gloss: 0}}]}}]", keys));
+        RunFrames(1);
+        EXPECT_EQ(amberPixels() > 400, cued) << amberPixels();
+    }
+}
+
 TEST_F(RendererTest, WorldSpritesAndLabelsReadTheRightWayRound) {
     PlaceCamera();
     // An L is heavy at its bottom left.

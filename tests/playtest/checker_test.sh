@@ -27,10 +27,32 @@ expect 1 's/^  - {name: Spare.*/  - {layer: Hurt, at: [20, 1], BoxCollider: {tri
     'rule 3 (stages/case.yaml): left alone, it is won'
 expect 1 '$ a\  lose: {taps: [], expect: LOSE}' 'rule 3 (stages/case.yaml:13): route "lose" ends in NONE, not LOSE'
 expect 1 's/hints: \[Prop\]/hints: [Enemy]/' 'rule 5 (stages/case.yaml:12): no hint marker'
+# Readability: an amber box that nothing heeds, a drawing wider than what takes the shot, a body parked in the floor,
+# and a hint marker whose step never comes.
+expect 1 's/^  - {name: Spare.*/  - {name: Spare, at: [4, 2], model: [{box: [1.5, 1.5, 1], color: amber}]}/' \
+    'rule 8 (stages/case.yaml): "Spare" is drawn amber, but a shot at pixel'
+expect 0 's/^  - {name: Spare.*/  - {name: Spare, at: [4, 2], layer: Destroyable, BoxCollider: {size: [1.5, 1.5, 1]}, model: [{box: [1.5, 1.5, 1], color: amber}]}/' \
+    '"ok":true'
+expect 1 's/model: \[{box: \[2, 2, 1\]/model: [{box: [3.5, 2, 1]/' \
+    '% of what is drawn of Prop (0.00, 5.00, 0.00) does not take a shot, such as pixel'
+expect 1 's/^  - {name: Spare.*/  - {name: Spare, at: [4, 0.2], RigidBody: {kinematic: true}, BoxCollider: {}}/' \
+    'rule 8 (stages/case.yaml): Floor (0.00, -0.50, 0.00) rests 0.30 m deep in Spare (4.00, 0.20, 0.00)'
+expect 1 's/hints: \[Prop\]/hints: [Prop, {on: Spare, step: 2}]/' \
+    'rule 5 (stages/case.yaml): the hint marker HintMarker2 never shows on route "win"'
 expect 1 's/^Stage: {}/DeadSoundManual: {}/' 'rule 6 (stages/case.yaml): an error is logged on route "win": DeadSoundManual on'
 # A slip in the template is one finding, alone, at its line.
 expect 1 's/use: target/use: targte/' '"findings":["stages/case.yaml:8: unknown piece "targte"; the nearest is "target""]'
 expect 1 's/use: target,/use: target, loot: maybe,/' '"findings":["stages/case.yaml:8: "loot" is yes or no: expected true or false, found "maybe""]'
 expect 1 's/^Stage: {}/&\nAudioSource: {sound: Audio\/SE\/Bang}/' '"findings":["stages/case.yaml:4: there is no sound "Audio/SE/Bang""]'
 expect 1 's/^Stage: {}/&\nStone: {}/' 'needs "_wall", which is not set"]'
+
+# A timed tap, whose marker shows only at its moment.
+sound=$(dirname "$0")/walker.yaml
+expect 0 '' '"ok":true'
+# He runs by in a moment, which leaves no time to be late.
+expect 1 's/speed: 2/speed: 8/; s/2.5, Prop/0.55, Prop/' \
+    'rule 2 (stages/case.yaml:16): route "win" fails with tap 1 ("Prop") alone off by +0.06 s'
+# A marker that stands from the start tells the player to tap before he comes.
+expect 1 's/^hints: .*/hints: [Prop]/' \
+    'rule 5 (stages/case.yaml:16): route "win" fails with tap 1 ("Prop") made at 0.05 s (NONE)'
 exit "$failures"

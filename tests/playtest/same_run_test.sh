@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A stage with a rope, a blast, fragments and a ragdoll ends in the same state in every process, drawn or not.
+# A stage with a rope, a blast, fragments and a ragdoll ends in the same state in every process, drawn or not, and
+# with its colliders outlined or not.
 set -euo pipefail
 playtest=$1
 folder=$(mktemp -d)
@@ -11,6 +12,7 @@ final_state() {
 
 plain=$(final_state --seed 7)
 drawn=$(final_state --seed 7 --frames "$folder")
+outlined=$(final_state --seed 7 --strip "$folder/strip.png" --colliders)
 other=$(final_state --seed 8)
-echo "plain $plain, drawn $drawn, another seed $other"
-[[ $plain == "$drawn" && $plain != "$other" ]]
+echo "plain $plain, drawn $drawn, with colliders $outlined, another seed $other"
+[[ $plain == "$drawn" && $plain == "$outlined" && $plain != "$other" ]]

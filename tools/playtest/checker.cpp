@@ -1,22 +1,29 @@
 #include "playtest/checker.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <regex>
 
-#include "engine/scene/scenes.h"
-#include "engine/visual/camera.h"
-#include "interface/hints/hint_aim.h"
+#include "playtest/copies.h"
 #include "playtest/players.h"
+#include "playtest/readability.h"
+#include "playtest/sweep.h"
 
 namespace {
 
-enum class Rule { Winnable = 1, Doable = 2, Puzzle = 3, Hinted = 5, Clean = 6 };
+enum class Rule { Winnable = 1, Doable = 2, Puzzle = 3, Hinted = 5, Clean = 6, Readable = 8 };
 
 constexpr std::array<glm::ivec2, 3> kScreens{{{750, 1334}, {1000, 1334}, {750, 1750}}};
 constexpr float kSmallestTapArea = 70;
-/// How near to a tap, in pixels, its hint marker must stand.
-constexpr float kMarkerReach = 70;
 constexpr int kFirstPositionWithHint = 3;
+/// The moments at which each tap alone is tried, from its own: a person's reach, and within it.
+constexpr std::array kTapShifts{-Slip::kSeconds, -Slip::kSeconds / 2, Slip::kSeconds / 2, Slip::kSeconds};
+/// How long after the route's tap a player may still be looking for the way, with the marker standing.
+constexpr float kHintPatienceSeconds = 3;
+/// The moments tried of those at which a tap's marker stands: about so far apart, and no more than so many.
+constexpr float kHintMomentSpacing = 0.5f;
+constexpr size_t kMostHintMoments = 4;
 constexpr float kHesitationSeconds = 12;
 constexpr float kResultScreenSeconds = 1;
 constexpr float kMonkeySeconds = 40;
@@ -40,12 +47,18 @@ public:
         if (_winSeconds == 0) return _findings;
         for (const glm::ivec2 screen : std::span(kScreens).subspan(1)) CheckWin(*win, screen);
         CheckSloppy(*win, seeds);
+        CheckTapWindows(*win);
+        if (Hinted()) CheckHintMoments(*win);
         CheckIdle();
         for (const Route& route : _stage.routes) {
             if (&route != win) CheckOtherRoute(route);
         }
         CheckRetries(*win);
         Play("under random taps", {}, [](Playthrough& game) { PlayMonkey(game, 1, kMonkeySeconds); });
+        const auto play = [this](const std::string& how, const std::function<void(Playthrough&)>& run) {
+            Play(how, {}, run);
+        };
+        for (const std::string& finding : _amber.Run(*win, play)) Note(Rule::Readable, _file, finding);
         return _findings;
     }
 
@@ -60,7 +73,7 @@ private:
         Playthrough game(options, &_stage);
         try {
             game.AwaitStage();
-            if (_findings.empty() && NoteLoadFaults(game.Errors())) return;
+            if (!std::exchange(_placedOnce, true) && NoteLoadFaults(game.Errors())) return;
             game.RunSeconds(hesitation);
             if (game.Result() == Outcome::None) {
                 game.BeginPlay();
@@ -69,6 +82,7 @@ private:
                 Note(Rule::Puzzle, _file, fmt::format("it ends in {} before the start tap", NameOf(game.Result())));
             }
             game.RunSeconds(kResultScreenSeconds);
+            if (!game.Reloaded()) NoteOverlaps(how);
         } catch (const PlaytestFailure& failure) {
             Note(Rule::Clean, _file, fmt::format("{}, {}", how, failure.what()));
         }
@@ -89,22 +103,38 @@ private:
         return !_loadFaults.empty();
     }
 
+    bool Hinted() const { return _stage.position.value_or(kFirstPositionWithHint) >= kFirstPositionWithHint; }
+
     void CheckWin(const Route& win, glm::ivec2 screen) {
         const std::string how = fmt::format("at {}x{}", screen.x, screen.y);
-        const bool hinted =
-            screen == kScreens[0] && _stage.position.value_or(kFirstPositionWithHint) >= kFirstPositionWithHint;
+        const bool hinted = screen == kScreens[0] && Hinted();
         Play("on route \"win\"", {.engine = {.screenWidth = screen.x, .screenHeight = screen.y}, .hint = hinted},
              [&](Playthrough& game) {
                  std::vector<bool> marked(win.taps.size(), !hinted);
-                 if (hinted) game.afterFrame = [&] { NoteMarkers(win, marked); };
+                 MarkerLog markers;
+                 if (hinted)
+                     game.afterFrame = [&] {
+                         NoteMarkers(win, marked);
+                         markers.Look();
+                     };
                  size_t made = 0;
+                 std::vector<Ref<SceneObject>> used;
                  PlayRoute(game, win, {.beforeTap = [&](size_t index, const std::optional<Aim>& aim) {
                                ++made;
                                CheckTap(win.taps[index], aim, how);
+                               const std::vector aimedAt =
+                                   aim ? ThingsShotAt(aim->Point()) : std::vector<Ref<SceneObject>>();
+                               const Picture picture = Picture::Take();
+                               CheckSilhouettes(picture, win.taps[index], aimedAt, used, how);
                                if (!marked[index])
                                    Note(Rule::Hinted, win.taps[index].where, "no hint marker has stood on this tap");
+                               if (screen == kScreens[0]) _amber.Sight(picture, index, win.taps[index].seconds, used);
+                               std::ranges::copy(aimedAt, std::back_inserter(used));
                            }});
                  game.afterFrame = nullptr;
+                 if (screen == kScreens[0]) _amber.Forget(used);
+                 for (const std::string& marker : markers.Unseen())
+                     Note(Rule::Hinted, _file, fmt::format("the hint marker {} never shows on route \"win\"", marker));
                  if (game.Result() != Outcome::Win) {
                      return Note(Rule::Winnable, win.where,
                                  fmt::format("route \"win\" ends in {} {}", NameOf(game.Result()), how));
@@ -118,14 +148,8 @@ private:
     }
 
     static void NoteMarkers(const Route& win, std::vector<bool>& marked) {
-        if (std::ranges::find(marked, false) == marked.end()) return;
-        for (const Ref<HintAim> marker : Scenes::FindAll<HintAim>()) {
-            if (!marker->IsVisible()) continue;
-            const Vec2 point = Camera::Main()->WorldToScreen(marker->Object()->Position());
-            for (size_t i = 0; i < marked.size(); ++i) {
-                const std::optional<Aim> aim = marked[i] ? std::nullopt : Aim::For(win.taps[i]);
-                if (aim && glm::distance(aim->Point(), point) <= kMarkerReach) marked[i] = true;
-            }
+        for (size_t i = 0; i < marked.size(); ++i) {
+            if (!marked[i]) marked[i] = MarkerStandsOn(win.taps[i]);
         }
     }
 
@@ -136,6 +160,24 @@ private:
         const char* why = area == Vec2{} ? " (it is off screen, covered or cannot be shot)" : "";
         Note(Rule::Doable, tap.where,
              fmt::format("the tap area of \"{}\" is {:.0f} x {:.0f} px {}{}", tap.target, area.x, area.y, how, why));
+    }
+
+    /// Shots anywhere on what is drawn of a tappable thing must hit it.
+    void CheckSilhouettes(const Picture& picture, const Tap& tap, const std::vector<Ref<SceneObject>>& aimedAt,
+                          const std::vector<Ref<SceneObject>>& used, const std::string& how) {
+        for (const Miss& miss : MissedSilhouettes(picture, aimedAt, used)) {
+            if (std::ranges::find(_silhouettesSeen, miss.thing) != _silhouettesSeen.end()) continue;
+            _silhouettesSeen.push_back(miss.thing);
+            Note(Rule::Readable, tap.where, fmt::format("{} {}", miss.text, how));
+        }
+    }
+
+    void NoteOverlaps(const std::string& how) {
+        for (const RestingOverlap& overlap : RestingOverlaps()) {
+            if (std::ranges::find(_overlapsSeen, overlap.pair) != _overlapsSeen.end()) continue;
+            _overlapsSeen.push_back(overlap.pair);
+            Note(Rule::Readable, _file, fmt::format("{} {}", overlap.text, how));
+        }
     }
 
     void CheckSloppy(const Route& win, int seeds) {
@@ -158,6 +200,71 @@ private:
                                  seed, timing));
             });
         }
+    }
+
+    /// Each tap alone, early and late, with the others at their times. Copies of one game play the ways of going on.
+    void CheckTapWindows(const Route& win) {
+        if (_stage.except.contains("timing")) return;
+        Play("on route \"win\" with one tap moved", {}, [&](Playthrough& game) {
+            size_t made = 0;
+            for (size_t i = 0; i < win.taps.size(); ++i) {
+                const Route before = Before(win, i);
+                const float first = win.taps[i].seconds + kTapShifts.front();
+                made = PlayRoute(game, before, {.maxSeconds = first - kLeadSeconds, .firstTap = made});
+                const std::string failed = PlayInCopy(game, [&](Playthrough& here) {
+                    std::vector<std::string> failed;
+                    size_t hereMade = made;
+                    for (const float shift : kTapShifts) {
+                        // With one tap, the limits are the sloppy runs' own.
+                        if (win.taps.size() == 1 && std::abs(shift) == Slip::kSeconds) continue;
+                        if (PlayShiftedInCopy(here, hereMade, win, {i, win.taps[i].seconds + shift}) != Outcome::Win)
+                            failed.push_back(fmt::format("{:+.2f} s", shift));
+                    }
+                    return fmt::format("{}", fmt::join(failed, ", "));
+                });
+                if (failed.empty()) continue;
+                Note(Rule::Doable, win.taps[i].where,
+                     fmt::format("route \"win\" fails with tap {} (\"{}\") alone off by {}", i + 1, win.taps[i].target,
+                                 failed));
+            }
+        });
+    }
+
+    /// A player who heeds the hint may make each tap at any moment at which its marker stands.
+    void CheckHintMoments(const Route& win) {
+        Play("on route \"win\" with the hint", {.hint = true}, [&](Playthrough& game) {
+            const HintWaits waits =
+                ReadWaits(PlayInCopy(game, [&](Playthrough& copy) { return Write(MeasureHintWaits(copy, win)); }));
+            size_t made = 0;
+            for (size_t i = 0; i < win.taps.size(); ++i) {
+                const Tap& tap = win.taps[i];
+                const Route before = Before(win, i);
+                // Its marker is looked for once the tap before has been taken.
+                const float from = i == 0 ? 0 : win.taps[i - 1].seconds + 2 * Time::kFrame;
+                made = PlayRoute(game, before, {.maxSeconds = from, .firstTap = made});
+                const std::string failed = PlayInCopy(game, [&](Playthrough& here) {
+                    const std::vector<Stretch> stretches = ReadStretches(PlayInCopy(here, [&](Playthrough& copy) {
+                        return Write(MarkerStretches(copy, win, i, tap.seconds + kHintPatienceSeconds, made));
+                    }));
+                    std::vector<float> moments = MomentsWithin(stretches, kHintMomentSpacing);
+                    // Those near its own moment are the business of the timing rule.
+                    std::erase_if(moments,
+                                  [&](float moment) { return std::abs(moment - tap.seconds) <= Slip::kSeconds; });
+                    std::vector<std::string> failed;
+                    size_t hereMade = made;
+                    for (const float moment : Thinned(moments, kMostHintMoments)) {
+                        const Outcome outcome = PlayShiftedInCopy(here, hereMade, win, {i, moment}, &waits);
+                        if (outcome != Outcome::Win)
+                            failed.push_back(fmt::format("{:.2f} s ({})", moment, NameOf(outcome)));
+                    }
+                    return fmt::format("{}", fmt::join(failed, ", "));
+                });
+                if (failed.empty()) continue;
+                Note(Rule::Hinted, tap.where,
+                     fmt::format("route \"win\" fails with tap {} (\"{}\") made at {}, while its hint marker stands",
+                                 i + 1, tap.target, failed));
+            }
+        });
     }
 
     void CheckIdle() {
@@ -201,7 +308,11 @@ private:
     const std::string _file;
     std::vector<Finding> _findings;
     std::vector<Finding> _loadFaults;
+    bool _placedOnce = false;
     std::vector<std::string> _errorsSeen;
+    std::vector<std::string> _silhouettesSeen;
+    std::vector<std::string> _overlapsSeen;
+    AmberCheck _amber;
     float _winSeconds = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/base/random.h"
 #include "engine/time/time.h"
 #include "platform/render/renderer.h"
+#include "playtest/collider_overlay.h"
 #include "playtest/players.h"
 #include "playtest/progress.h"
 #include "playtest/report.h"
@@ -42,14 +43,17 @@ WinTimes TimeWin(const StageFile& stage, const Playthrough::Options& options) {
     return {game.DeathSeconds().value_or(game.Seconds() - 2), game.Seconds()};
 }
 
-void AddToSheet(const StageFile& stage, const Playthrough::Options& options, Renderer& renderer, ContactSheet& sheet) {
+void AddToSheet(const StageFile& stage, const Playthrough::Options& options, bool colliders, Renderer& renderer,
+                ContactSheet& sheet) {
     // The kill shows best just after the death, but before the result screen can cover it.
     const WinTimes times = TimeWin(stage, options);
     const float kill = std::min(times.death + 0.3f, times.end - 2 * Time::kFrame);
     std::vector<std::pair<float, const char*>> moments{{kill, "the kill"}, {kill - 0.55f, "the decisive moment"}};
     const auto add = [&](const std::string& caption) {
         renderer.Draw();
-        sheet.Add(renderer.ReadPixels(), caption);
+        Bitmap picture = renderer.ReadPixels();
+        if (colliders) DrawColliders(picture);
+        sheet.Add(picture, caption);
     };
 
     Playthrough game(options, &stage);
@@ -111,6 +115,8 @@ bool ListStages() {
         Report({{"stage", number},
                 {"position", stage.position ? Json(*stage.position) : Json()},
                 {"script", stage.script},
+                {"setting", stage.setting},
+                {"variant", stage.variant},
                 {"routes", routes},
                 {"except", stage.except}});
     }
@@ -139,14 +145,15 @@ bool PlayCampaign(int lastPosition, const Playthrough::Options& options) {
     return game.Errors().empty();
 }
 
-bool DrawSheet(int firstPosition, int lastPosition, const std::string& file, const Playthrough::Options& options) {
+bool DrawSheet(int firstPosition, int lastPosition, const std::string& file, bool colliders,
+               const Playthrough::Options& options) {
     Renderer renderer;
     ContactSheet sheet(lastPosition - firstPosition < 6 ? 6 : 9, std::max(options.engine.screenWidth / 250, 1));
     const std::vector<int> existing = AllStageNumbers();
     for (int position = firstPosition; position <= lastPosition; ++position) {
         const int number = CommonDefine::GetStageIndexByOrder(position);
         if (std::ranges::find(existing, number) != existing.end())
-            AddToSheet(LoadStage(number), options, renderer, sheet);
+            AddToSheet(LoadStage(number), options, colliders, renderer, sheet);
         ShowProgress(position - firstPosition + 1, lastPosition - firstPosition + 1);
     }
     if (!sheet.Save(file)) throw PlaytestFailure("no sheet was written");

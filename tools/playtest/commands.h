@@ -16,6 +16,27 @@ struct RunRequest {
     /// One picture with the frames side by side.
     std::string stripFile;
     float frameEvery = 0.5f;
+    /// Outlines colliders, trigger zones and tap areas over the frames.
+    bool colliders = false;
+    Playthrough::Options options;
+};
+
+/// One tap of a route moved over a span of moments, and of offsets in pixels, to find when and where it still wins.
+struct SweepRequest {
+    int stage = 0;
+    std::string file;
+    std::string route = "win";
+    /// Counted from 1.
+    size_t tap = 1;
+    /// From the tap's own moment.
+    std::pair<float, float> seconds{-0.3f, 0.3f};
+    float secondsStep = 0.02f;
+    /// Rightward and upward.
+    std::pair<float, float> dx{0, 0};
+    std::pair<float, float> dy{0, 0};
+    float pixelStep = 4;
+    /// The later taps are made as the hint markers show, rather than at their times.
+    bool heedHints = false;
     Playthrough::Options options;
 };
 
@@ -25,9 +46,11 @@ StageFile LoadStage(int number);
 
 bool ListStages();
 bool RunStage(const RunRequest& request);
+bool SweepTap(const SweepRequest& request);
 /// The stages of these numbers, or else the file, or else all.
 bool CheckStages(std::vector<int> numbers, const std::string& file, int seeds, int jobs);
 bool PlayCampaign(int lastPosition, const Playthrough::Options& options);
-bool DrawSheet(int firstPosition, int lastPosition, const std::string& file, const Playthrough::Options& options);
+bool DrawSheet(int firstPosition, int lastPosition, const std::string& file, bool colliders,
+               const Playthrough::Options& options);
 bool MeasureSpeed();
 bool Endure(int retries, float monkeySeconds, const Playthrough::Options& options);

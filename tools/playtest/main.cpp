@@ -22,6 +22,16 @@ std::pair<int, int> ReadPair(const std::string& option, const std::string& text,
     return pair;
 }
 
+/// Reads "-0.3:0.3": two numbers, the first no greater than the second.
+std::pair<float, float> ReadSpan(const std::string& option, const std::string& text) {
+    std::pair<float, float> span;
+    char between = 0;
+    std::istringstream stream(text);
+    const bool read = stream >> span.first >> between >> span.second && stream.eof() && between == ':';
+    if (!read || span.first > span.second) throw CLI::ValidationError(option, "expected FROM:TO, with FROM <= TO");
+    return span;
+}
+
 void AddGameOptions(CLI::App& command, EngineOptions& engine) {
     static const std::map<std::string, Language> kLanguages{
         {"en", Language::English}, {"zh", Language::ChineseSimplified}, {"ja", Language::Japanese}};
@@ -53,6 +63,7 @@ void AddRunOptions(CLI::App& command, RunRequest& run) {
     command.add_option("--frames", run.framesFolder, "Write frames to this folder as PNG files");
     command.add_option("--strip", run.stripFile, "Write the frames side by side to this PNG file");
     command.add_option("--every", run.frameEvery, "Seconds between frames (default 0.5)")->check(CLI::PositiveNumber);
+    command.add_flag("--colliders", run.colliders, "Outline colliders, trigger zones and tap areas over the frames");
 }
 
 }  // namespace
@@ -79,6 +90,32 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     check->add_option("--jobs", jobs, "Stages at once (default: one a core)")->check(CLI::PositiveNumber);
 
+    SweepRequest sweep;
+    CLI::App* sweepCommand =
+        app.add_subcommand("sweep", "Play a route with one tap moved over a span of moments and offsets");
+    CLI::Option* sweepStage = sweepCommand->add_option("--stage", sweep.stage, "The template's number");
+    sweepCommand->add_option("file", sweep.file, "A template anywhere on disk")
+        ->check(CLI::ExistingFile)
+        ->excludes(sweepStage);
+    sweepCommand->add_option("--route", sweep.route, "A route of the template (default win)");
+    sweepCommand->add_option("--tap", sweep.tap, "Which of its taps, from 1 (default 1)")->check(CLI::PositiveNumber);
+    const auto setSpan = [](std::pair<float, float>& span, const char* option) {
+        return [&span, option](const std::string& text) { span = ReadSpan(option, text); };
+    };
+    sweepCommand->add_option_function<std::string>("--seconds", setSpan(sweep.seconds, "--seconds"),
+                                                   "FROM:TO, from the tap's own moment (default -0.3:0.3)");
+    sweepCommand->add_option("--step", sweep.secondsStep, "Seconds between moments (default 0.02)")
+        ->check(CLI::PositiveNumber);
+    sweepCommand->add_option_function<std::string>("--dx", setSpan(sweep.dx, "--dx"),
+                                                   "FROM:TO, pixels to the right (default 0:0)");
+    sweepCommand->add_option_function<std::string>("--dy", setSpan(sweep.dy, "--dy"),
+                                                   "FROM:TO, pixels upward (default 0:0)");
+    sweepCommand->add_option("--pixel-step", sweep.pixelStep, "Pixels between offsets (default 4)")
+        ->check(CLI::PositiveNumber);
+    sweepCommand->add_flag("--heed-hints", sweep.heedHints,
+                           "Make the later taps as the hint markers show, not at their times (buys the hint)");
+    sweepCommand->add_flag("--hint", sweep.options.hint, "With the hint bought");
+
     std::pair<int, int> positions;
     CLI::App* campaign = app.add_subcommand("campaign", "Play on from the saved position, in one run of the game");
     campaign->add_option("--to", positions.second, "The last position")
@@ -92,6 +129,8 @@ int main(int argc, char** argv) {
     };
     sheet->add_option_function<std::string>("--positions", setPositions, "A-B")->required();
     sheet->add_option("--out", file, "The PNG file")->required();
+    bool sheetColliders = false;
+    sheet->add_flag("--colliders", sheetColliders, "Outline colliders, trigger zones and tap areas");
 
     const CLI::App* speed = app.add_subcommand("speed", "Time every winning route");
 
@@ -102,6 +141,7 @@ int main(int argc, char** argv) {
     endure->add_option("--monkey-seconds", monkeySeconds, "In all (default 3600)")->check(CLI::NonNegativeNumber);
 
     for (CLI::App* command : {run, campaign, sheet, endure}) AddGameOptions(*command, options.engine);
+    AddGameOptions(*sweepCommand, sweep.options.engine);
 
     try {
         app.parse(argc, argv);
@@ -111,13 +151,14 @@ int main(int argc, char** argv) {
 
     Log::PrintFrom(Log::Level::Warning);
     try {
-        const bool asExpected = *list       ? ListStages()
-                                : *run      ? RunStage(request)
-                                : *check    ? CheckStages(stages, file, seeds, jobs)
-                                : *campaign ? PlayCampaign(positions.second, options)
-                                : *sheet    ? DrawSheet(positions.first, positions.second, file, options)
-                                : *speed    ? MeasureSpeed()
-                                            : Endure(retries, monkeySeconds, options);
+        const bool asExpected = *list           ? ListStages()
+                                : *run          ? RunStage(request)
+                                : *sweepCommand ? SweepTap(sweep)
+                                : *check        ? CheckStages(stages, file, seeds, jobs)
+                                : *campaign     ? PlayCampaign(positions.second, options)
+                                : *sheet ? DrawSheet(positions.first, positions.second, file, sheetColliders, options)
+                                : *speed ? MeasureSpeed()
+                                         : Endure(retries, monkeySeconds, options);
         return asExpected ? 0 : kExitUnexpected;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "quendrix-playtest: {}\n", failure.what());

@@ -44,13 +44,14 @@ std::vector<Slip> Slip::Draw(const Route& route, uint64_t seed) {
     return slips;
 }
 
-void PlayRoute(Playthrough& game, const Route& route, const RouteOptions& options) {
-    size_t next = 0;
+size_t PlayRoute(Playthrough& game, const Route& route, const RouteOptions& options) {
+    size_t next = options.firstTap;
     while (game.Result() == Outcome::None && !game.Reloaded() && game.Seconds() < options.maxSeconds) {
         const Slip slip = next < options.slips.size() ? options.slips[next] : Slip{};
         // A press queued now is taken in the coming frame.
+        const float taken = game.Seconds() + Time::kFrame * 1.5f;
         if (next < route.taps.size() &&
-            game.Seconds() + Time::kFrame * 1.5f > route.taps[next].seconds + slip.seconds) {
+            (options.isDue ? options.isDue(next, taken) : taken > route.taps[next].seconds + slip.seconds)) {
             const Tap& tap = route.taps[next];
             const std::optional<Aim> aim = Aim::For(tap);
             if (options.beforeTap) options.beforeTap(next, aim);
@@ -59,6 +60,7 @@ void PlayRoute(Playthrough& game, const Route& route, const RouteOptions& option
         }
         game.RunFrame();
     }
+    return next;
 }
 
 void PlayMonkey(Playthrough& game, uint64_t seed, float seconds) {

@@ -22,10 +22,16 @@ struct RouteOptions {
     std::vector<Slip> slips;
     /// Called with each tap's index just before it is made, and with no aim if its target is not there.
     std::function<void(size_t index, const std::optional<Aim>& aim)> beforeTap;
+    /// Decides instead of the route's times and the slips whether the next tap is made now. It is asked each frame,
+    /// with the moment at which a press made now is taken.
+    std::function<bool(size_t index, float taken)> isDue;
+    /// The taps before it have been made already.
+    size_t firstTap = 0;
 };
 
-/// Makes the taps, and stops at the outcome or when the time is up.
-void PlayRoute(Playthrough& game, const Route& route, const RouteOptions& options = {});
+/// Makes the taps, and stops at the outcome or when the time is up. Returns how many of them have been made. It stops
+/// before it would make one, so a game that it leaves at `maxSeconds` plays on from there as if it had not stopped.
+size_t PlayRoute(Playthrough& game, const Route& route, const RouteOptions& options = {});
 
 /// Presses at random for that long: anywhere, on what can be shot, and on buttons, through retries and result screens.
 void PlayMonkey(Playthrough& game, uint64_t seed, float seconds);

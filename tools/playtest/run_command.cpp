@@ -4,8 +4,10 @@
 #include "common/contact_sheet.h"
 #include "engine/physics/physics.h"
 #include "engine/time/time.h"
+#include "platform/render/png_file.h"
 #include "platform/render/renderer.h"
 #include "platform/window/desktop_game.h"
+#include "playtest/collider_overlay.h"
 #include "playtest/commands.h"
 #include "playtest/players.h"
 #include "playtest/report.h"
@@ -22,10 +24,16 @@ public:
     void Shoot(const std::string& caption) {
         _renderer.Draw();
         _mostDrawCalls = std::max(_mostDrawCalls, _renderer.DrawCalls());
-        if (!_request.framesFolder.empty())
-            _renderer.SavePng(fmt::format("{}/{:04}.png", _request.framesFolder, _taken));
-        if (!_request.stripFile.empty()) _strip.Add(_renderer.ReadPixels(), caption);
-        ++_taken;
+        const std::string frame = fmt::format("{}/{:04}.png", _request.framesFolder, _taken++);
+        if (!_request.colliders) {
+            if (!_request.framesFolder.empty()) _renderer.SavePng(frame);
+            if (!_request.stripFile.empty()) _strip.Add(_renderer.ReadPixels(), caption);
+            return;
+        }
+        Bitmap picture = _renderer.ReadPixels();
+        DrawColliders(picture);
+        if (!_request.framesFolder.empty()) WritePng(picture, frame);
+        if (!_request.stripFile.empty()) _strip.Add(picture, caption);
     }
 
     void ShootIfDue() {

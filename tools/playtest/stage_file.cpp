@@ -60,6 +60,11 @@ StageFile Parse(std::string path, std::string text) {
         .number = NumberOf(path), .path = std::move(path), .text = std::move(text), .script = ScriptOf(root)};
     file.position = PositionOf(file.number);
     if (root.Has("title")) file.title = root["title"].Text();
+    if (const Data setting = root["setting"]; !setting.IsNull()) {
+        file.settingWhere = setting.Where();
+        file.setting = setting.IsMap() ? setting["use"].Text() : setting.Text();
+        if (setting.IsMap() && setting.Has("variant")) file.variant = setting["variant"].Int();
+    }
     for (const auto& [name, route] : root["routes"].Entries()) file.routes.push_back(ReadRoute(name, route));
     root["except"].AllowKeys({"timing", "tap_area", "idle"});
     for (const auto& [check, reason] : root["except"].Entries()) file.except[check.Text()] = reason.Text();

@@ -62,6 +62,11 @@ struct StageFile {
     std::string text;
     std::string title;
     std::string script;
+    /// The backdrop and its variant, which neighbouring positions should not both share.
+    std::string setting;
+    int variant = 0;
+    /// "file:line" of the setting.
+    std::string settingWhere;
     std::vector<Route> routes;
     /// The checks that it is excused from, with the reason for each.
     std::map<std::string, std::string> except;

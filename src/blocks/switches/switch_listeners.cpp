@@ -8,16 +8,39 @@
 
 namespace {
 
-/// A tree that falls to either side when its switch is shot.
+/// A tree that falls to either side when its switch is shot. It tips over the edge of its foot, not about its
+/// middle, which would sink half of it into the ground, and stops where its crown meets the ground.
 class SwicherTree final : public Component {
+    /// How far the edge of the foot is from the origin, before scaling; 0 turns it about its origin.
+    float _footRadius = 0;
+    /// Degrees from upright at which it comes to rest.
+    float _fallAngle = 90;
+    FIELDS(_footRadius, _fallAngle)
+
     void FirstActive() override { Listen(Get<SwitchObject>()->SwitchEvent, &SwicherTree::FallOver); }
     void Destroyed() override { Tween().Kill(this); }
 
     void FallOver() {
-        const float roll = Random::Range(0, 100) >= 50 ? -90 : 90;
+        const float roll = Random::Range(0, 100) >= 50 ? -_fallAngle : _fallAngle;
         const float pitch = Random::Range(-20, 20);
         const float yaw = Random::Range(-20, 20);
-        Tween().LocalRotate(Object(), {pitch, yaw, roll}, 0.5f).Linear().Keyed(this);
+        const Ref<SceneObject> tree = Object();
+        const Vec3 start = tree->LocalPosition();
+        const Quat upright = tree->LocalRotation();
+        const Quat fallen = FromEuler({pitch, yaw, roll});
+        // The edge of the foot on the side that it falls to stays where it is.
+        const Vec3 towards = fallen * Vec3(0, 1, 0);
+        const Vec3 level = Normalized(Vec3(towards.x, 0, towards.z));
+        const Vec3 edge = level * _footRadius * tree->LocalScale().x;
+        Tween()
+            .Value(0, 1, 0.5f,
+                   [tree, start, upright, fallen, edge](float share) {
+                       const Quat turned = glm::slerp(upright, fallen, share);
+                       tree->SetLocalRotation(turned);
+                       tree->SetLocalPosition(start + edge - turned * glm::inverse(upright) * edge);
+                   })
+            .Linear()
+            .Keyed(this);
     }
 };
 

@@ -4,11 +4,15 @@
 #include "blocks/hazards/blast.h"
 #include "engine/fracture/fracture.h"
 #include "engine/tween/tween.h"
+#include "engine/visual/tap_cue.h"
 
 REGISTER_COMPONENT(SwitchObject)
 
 void SwitchObject::FirstActive() {
     _startEulerAngle = Object()->Angles();
+    // Whatever a shot can flip shows it, even where its own colours have no amber.
+    if (!Object()->GetInParents<TapCue>()) Object()->Add<TapCue>();
+    ShowCue();
     ShowState();
     if (_switchType != SwitchType::BreakChildren) return;
     for (const Ref<SceneObject> child : Object()->Children()) Fracture::Crack(child);
@@ -33,8 +37,18 @@ void SwitchObject::SetDesireEulerAngle() {
     _targetEulerAngle = Object()->Angles();
 }
 
+void SwitchObject::SetActiveTime(int taps) {
+    _activeTime = taps;
+    ShowCue();
+}
+
+void SwitchObject::ShowCue() {
+    if (const Ref<TapCue> cue = Get<TapCue>()) cue->SetEnabled(_activeTime > 0);
+}
+
 void SwitchObject::CheckSwitchStatus() {
     --_activeTime;
+    ShowCue();
     SwitchEvent(_isOn, Object());
     switch (_switchType) {
         case SwitchType::Fire:

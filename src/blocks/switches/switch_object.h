@@ -38,7 +38,7 @@ public:
 
     /// How many taps it still accepts.
     int ActiveTime() const { return _activeTime; }
-    void SetActiveTime(int taps) { _activeTime = taps; }
+    void SetActiveTime(int taps);
     bool IsOn() const { return _isOn; }
 
 protected:
@@ -49,6 +49,8 @@ protected:
 
 private:
     void ShowState();
+    /// The amber edge stays while it still accepts a tap.
+    void ShowCue();
     void DriveMovers();
     void SwingTo(Vec3 angles);
     void BreakChildren();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 bool Bounds::Contains(Vec3 point) const {
     return Overlaps({point, point});
@@ -79,4 +80,9 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxDistance) {
 
 bool Approximately(float a, float b) {
     return std::abs(a - b) <= std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1e-30f);
+}
+
+int SaturatedSum(int a, int b) {
+    if (int sum = 0; !__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
 }

@@ -61,3 +61,5 @@ Vec3 Normalized(Vec3 vector);
 float Distance(Vec3 a, Vec3 b);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxDistance);
 bool Approximately(float a, float b);
+/// `a + b`, held at the limits of `int` instead of wrapping: counts that the player earns stop at the top.
+int SaturatedSum(int a, int b);

@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include <LinearMath/btAabbUtil2.h>
+
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/physics_world.h"
 
@@ -23,6 +25,10 @@ std::vector<RayHit> CastAll(const Ray& ray, float length, LayerMask layers, Cast
     }
     std::ranges::stable_sort(hits, {}, &RayHit::distance);
     return hits;
+}
+
+bool IsPosedLimb(const ColliderRecord& record) {
+    return record.body && record.body->sim.character && !record.body->sim.dynamic;
 }
 
 std::optional<RayHit> Nearest(const std::vector<RayHit>& hits) {
@@ -66,6 +72,41 @@ std::vector<Ref<RigidBody>> Physics::BodiesWithin(Vec3 centre, float radius, Lay
         if (body && std::ranges::find(bodies, body) == bodies.end()) bodies.push_back(body);
     }
     return bodies;
+}
+
+std::vector<Overlap> Physics::Overlaps(float depth) {
+    PhysicsWorld& world = PerRun<PhysicsWorld>();
+    const std::array<uint32_t, 32>& meets = world.GetSimulation().meets;
+    std::vector<ColliderRecord*> solids;
+    for (ColliderRecord* record : world.Shapes()) {
+        // Debris pushes nothing, so it may lie in what it fell on.
+        if (record->shape.trigger || record->collider.IsTapOnly() || record->shape.layer == kFragmentLayer) continue;
+        record->Refresh();
+        solids.push_back(record);
+    }
+    const auto bounds = [](const ColliderRecord& record) {
+        btVector3 low, high;
+        record.shape.convex->Shape()->getAabb(record.placement, low, high);
+        return std::pair{low, high};
+    };
+    std::vector<Overlap> found;
+    for (size_t i = 0; i < solids.size(); ++i) {
+        const ColliderRecord& a = *solids[i];
+        const auto [lowA, highA] = bounds(a);
+        for (size_t j = i + 1; j < solids.size(); ++j) {
+            const ColliderRecord& b = *solids[j];
+            if (a.body == b.body || !(meets[a.object.Layer()] & (1u << b.object.Layer()))) continue;
+            // The limbs of one character lie in each other at the joints.
+            if (a.body && b.body && a.body->sim.character && a.body->sim.character == b.body->sim.character) continue;
+            // A living character's limbs follow its animation, which may sink it into a cushion.
+            if (IsPosedLimb(a) || IsPosedLimb(b)) continue;
+            const auto [lowB, highB] = bounds(b);
+            if (!TestAabbAgainstAabb2(lowA, highA, lowB, highB)) continue;
+            const Gap gap = GapBetween(a.AsPlaced(), b.AsPlaced());
+            if (gap.distance < -depth) found.push_back({&a.collider, &b.collider, -gap.distance});
+        }
+    }
+    return found;
 }
 
 Vec3 Physics::Gravity() {

@@ -9,6 +9,13 @@ inline constexpr int kFragmentLayer = 18;
 inline constexpr LayerMask kRayLayers = LayerMask::All().Without(LayerMask::Of(2, kFragmentLayer));
 inline constexpr float kEndlessRay = 1e6f;
 
+/// Two solid colliders that reach into each other.
+struct Overlap {
+    Ref<Collider> a;
+    Ref<Collider> b;
+    float depth = 0;
+};
+
 /// Questions to the physical world. The answers follow every change at once, with no step in between.
 /// Rays hit triggers and skip a collider that they start in or on; their directions may have any length.
 class Physics {
@@ -28,6 +35,10 @@ public:
     static Vec3 Gravity();
     /// Until the next plain scene load.
     static void SetGravity(Vec3 gravity);
+
+    /// Solid colliders of two different bodies, or of a body and the world, whose layers meet and that reach into
+    /// each other by more than `depth`: what the solver should have kept apart. Oldest first.
+    static std::vector<Overlap> Overlaps(float depth);
 
     /// Of every body's pose and motion, bit for bit: equal for equal runs.
     static uint64_t StateHash();

@@ -8,17 +8,15 @@
 
 namespace {
 
+/// How long start-up waits for another process that holds the file locked, before it plays on without it.
+constexpr std::chrono::milliseconds kStartLockWait{2000};
+
 class StoreSystem final : public System {
 public:
     StoreSystem() {
         if (Engine::Options().saveFolder.empty()) return;
         _path = std::filesystem::path(Engine::Options().saveFolder) / Store::kFileName;
-        try {
-            OpenOrStartFresh();
-        } catch (const StoreFile::Error& error) {
-            _file.reset();
-            WarnOfFailure(error);
-        }
+        TryToOpen(kStartLockWait);
     }
 
     void EndFrame() override {
@@ -27,6 +25,7 @@ public:
     void Suspended() override { Commit(); }
 
     bool Has(std::string_view key) const { return _values.contains(key); }
+    bool IsFailing() const { return _failing; }
 
     template <class T>
     T Get(std::string_view key, T fallback) const {
@@ -43,34 +42,58 @@ public:
     }
 
 private:
-    void Open() { _values = _file.emplace(_path).ReadAll(); }
+    /// Opens the file if it is not open yet: at start-up, and again at every commit after a failure to open it.
+    bool TryToOpen(std::chrono::milliseconds lockWait) {
+        if (_file) return true;
+        try {
+            OpenOrStartFresh(lockWait);
+            _file->SetLockWait(StoreFile::kLockWait);
+            return true;
+        } catch (const StoreFile::Error& error) {
+            _file.reset();
+            WarnOfFailure(error);
+            return false;
+        }
+    }
 
-    void OpenOrStartFresh() try { Open(); } catch (const StoreFile::Error& error) {
+    void Open(std::chrono::milliseconds lockWait) {
+        const StoredValues stored = _file.emplace(_path, lockWait).ReadAll();
+        // A file that could not be read at start-up may hold progress that this run has played without. What it
+        // holds wins, so that a fresh start is never written over it; only what it lacks is added.
+        for (const auto& [key, value] : stored) {
+            _unsaved.erase(key);
+            _values.insert_or_assign(key, value);
+        }
+    }
+
+    void OpenOrStartFresh(std::chrono::milliseconds lockWait) try {
+        Open(lockWait);
+    } catch (const StoreFile::Error& error) {
         if (!error.isDamage) throw;
         _file.reset();
         const std::filesystem::path aside = StoreFile::MoveAside(_path);
         Log::Warning("The saved game is damaged ({}). It was moved to {}, and the game starts fresh.", error.what(),
                      aside.string());
-        Open();
+        Open(lockWait);
     }
 
     /// What cannot be written stays unsaved and goes with the next commit, so the file always holds a whole frame.
     void Commit() {
         _changed = false;
-        if (!_file || _unsaved.empty()) return;
+        if (_path.empty() || !TryToOpen(StoreFile::kLockWait)) return;
         try {
-            _file->Write(_unsaved);
+            if (!_unsaved.empty()) _file->Write(_unsaved);
             _unsaved.clear();
-            _warned = false;
+            _failing = false;
         } catch (const StoreFile::Error& error) {
             WarnOfFailure(error);
         }
     }
 
     void WarnOfFailure(const StoreFile::Error& error) {
-        if (std::exchange(_warned, true)) return;
-        Log::Warning("Progress cannot be saved to {} ({}). The game plays on without saving.", _path.string(),
-                     error.what());
+        if (std::exchange(_failing, true)) return;
+        Log::Warning("Progress cannot be saved to {} ({}). The game plays on, and tries again at each save.",
+                     _path.string(), error.what());
     }
 
     std::filesystem::path _path;
@@ -78,7 +101,8 @@ private:
     StoredValues _values;
     StoredValues _unsaved;
     bool _changed = false;
-    bool _warned = false;
+    /// The last attempt to open or to write the file failed.
+    bool _failing = false;
 };
 
 REGISTER_SYSTEM(StoreSystem, SystemOrder::Store)
@@ -87,6 +111,10 @@ REGISTER_SYSTEM(StoreSystem, SystemOrder::Store)
 
 bool Store::Has(std::string_view key) {
     return PerRun<StoreSystem>().Has(key);
+}
+
+bool Store::IsFailing() {
+    return PerRun<StoreSystem>().IsFailing();
 }
 
 int Store::GetInt(std::string_view key, int fallback) {

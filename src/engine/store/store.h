@@ -12,6 +12,9 @@ public:
     static constexpr char kFileName[] = "settings.db";
 
     static bool Has(std::string_view key);
+    /// The file could not be opened or written last time it was tried (read-only, full or locked). What is unsaved
+    /// is kept, and tried again at each later commit.
+    static bool IsFailing();
 
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0);

@@ -2,10 +2,10 @@
 
 #include <sqlite3.h>
 
-namespace {
+#include <algorithm>
+#include <limits>
 
-/// How long to wait for a second copy of the game that is in the middle of saving.
-constexpr int kBusyMilliseconds = 100;
+namespace {
 
 [[noreturn]] void Fail(sqlite3* database) {
     const int code = sqlite3_errcode(database);
@@ -44,7 +44,11 @@ public:
 
     StoredValue Value(int column) {
         switch (sqlite3_column_type(_handle, column)) {
-            case SQLITE_INTEGER: return sqlite3_column_int(_handle, column);
+            // Another program may have written a number that an int cannot hold: it reads as the nearest one.
+            case SQLITE_INTEGER:
+                return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(_handle, column),
+                                                                  std::numeric_limits<int>::min(),
+                                                                  std::numeric_limits<int>::max()));
             case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(_handle, column));
             default: return Text(column);
         }
@@ -57,7 +61,8 @@ private:
 
 }  // namespace
 
-StoreFile::StoreFile(const std::filesystem::path& file) : _database(nullptr, sqlite3_close) {
+StoreFile::StoreFile(const std::filesystem::path& file, std::chrono::milliseconds lockWait)
+    : _database(nullptr, sqlite3_close) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     if (error) throw Error(error.message(), false);
@@ -66,12 +71,16 @@ StoreFile::StoreFile(const std::filesystem::path& file) : _database(nullptr, sql
     const int result = sqlite3_open(file.c_str(), &database);
     _database.reset(database);
     if (result != SQLITE_OK) Fail(database);
-    sqlite3_busy_timeout(database, kBusyMilliseconds);
+    SetLockWait(lockWait);
 
     if (Statement check(database, "PRAGMA quick_check(1)"); check.Step() && check.Text(0) != "ok") {
         throw Error(check.Text(0), true);
     }
     Statement(database, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID").Step();
+}
+
+void StoreFile::SetLockWait(std::chrono::milliseconds lockWait) {
+    sqlite3_busy_timeout(_database.get(), static_cast<int>(lockWait.count()));
 }
 
 StoredValues StoreFile::ReadAll() {

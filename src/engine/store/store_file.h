@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -21,8 +22,14 @@ public:
         bool isDamage;
     };
 
+    /// How long a statement waits, by default, for a second copy of the game that is in the middle of saving.
+    static constexpr std::chrono::milliseconds kLockWait{100};
+
     /// Opens the file, making it and its folder when they are not there.
-    explicit StoreFile(const std::filesystem::path& file);
+    explicit StoreFile(const std::filesystem::path& file, std::chrono::milliseconds lockWait = kLockWait);
+
+    /// How long each statement from now on waits for another process's lock before it fails.
+    void SetLockWait(std::chrono::milliseconds lockWait);
 
     StoredValues ReadAll();
     /// One transaction: all of the values reach the disk, or none does.

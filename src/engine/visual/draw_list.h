@@ -14,6 +14,8 @@ struct DrawList {
         std::vector<Mat4> bones;
         /// Scenery, which is washed out and has no outline.
         bool backdrop = false;
+        /// Something that a shot sets off, which is drawn with an amber edge.
+        bool cue = false;
 
         bool operator==(const Solid&) const = default;
     };

@@ -63,6 +63,7 @@ void AdManager::UpdateAdWithContinue(bool isPause) {
 }
 
 void AdManager::ShowSplashAd() {
+    _interstitialAskedIn = Scenes::Current();
     _adPlugin->ShowSplashAd(SceneNo::RESULT, UserData::PlayCount());
 }
 
@@ -83,6 +84,7 @@ void AdManager::HidePopupRect() {
 }
 
 void AdManager::ShowRewardVideo(RewardType type) {
+    _videoAskedIn = Scenes::Current();
     _rewardType = type;
     _adPlugin->ShowRewardVideo();
 }
@@ -117,7 +119,12 @@ void AdManager::OnInitNative(std::string isRevewing) {
     if (UpdateAdWithScene(Scenes::CurrentName())) Log::Debug("OnInitNative : {}", _isRevewing ? "True" : "False");
 }
 
+bool AdManager::IsStale(std::optional<SceneId> askedIn) {
+    return askedIn && *askedIn != Scenes::Current();
+}
+
 void AdManager::FinishedPlayingMovieAd(std::string isSuccess) {
+    if (IsStale(_videoAskedIn)) return Log::Debug("An answer to a video of an earlier attempt is dropped");
     RewardVideoComplete(_rewardType, isSuccess == "true");
 }
 
@@ -126,6 +133,8 @@ void AdManager::FinishLoadRewardVideo() {
 }
 
 void AdManager::FinishInterstial() {
+    if (IsStale(_interstitialAskedIn))
+        return Log::Debug("An answer to an interstitial of an earlier attempt is dropped");
     InterAdClose(_interType);
 }
 

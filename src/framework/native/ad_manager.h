@@ -71,7 +71,13 @@ private:
     void Init() override;
     Routine GreetHost();
 
+    /// Whether an answer is to an attempt that is over: its request was made in a scene that has been replaced since.
+    /// Passed on, it would end the attempt that is playing now, or pay in it.
+    static bool IsStale(std::optional<SceneId> askedIn);
+
     Ref<AdPlugin> _adPlugin;
+    /// The scene of the last request of each kind.
+    std::optional<SceneId> _interstitialAskedIn, _videoAskedIn;
     bool _isRevewing = true;
     RewardType _rewardType = RewardType::None;
     RewardType _rewardLoadedType = RewardType::None;

@@ -270,6 +270,8 @@ void UIManager::ActiveHintForStage() {
 
 void UIManager::ResetTouched() {
     if (!TakeTouch()) return;
+    // What the stage has set going, a death that wins two seconds on, must not end the attempt behind the ad.
+    if (const Ref<GameManager> game = GameManager::Instance()) game->GiveUp();
     MainManager::Instance()->IsPressRetryButton = true;
     Time::SetScale(0);
     AdManager::Instance()->ShowSplashAd();
@@ -349,7 +351,7 @@ void UIManager::AnimateTotalHint(int from, int to, float duration, float delay) 
 
 void UIManager::Count(Ref<UILabel> label, int from, int to, float duration, float delay) {
     const auto write = [=](float share) {
-        label->SetText(std::to_string(from + std::lround(static_cast<double>(to - from) * share)));
+        label->SetText(std::to_string(from + std::lround((static_cast<double>(to) - from) * share)));
     };
     Tween().Value(0, 1, duration, write).Linear().Delayed(delay).Unscaled().Keyed(this);
 }

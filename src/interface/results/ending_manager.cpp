@@ -204,8 +204,9 @@ bool EndingManager::TakePress() {
 void EndingManager::Pay(int coins) {
     if (std::exchange(_rewardClaimed, true)) return;
     const int before = CommonDefine::TotalCoin();
-    UIManager::Instance()->AnimateTotalCoin(before, before + coins, kStepSeconds);
-    CommonDefine::SetTotalCoin(before + coins);
+    const int after = SaturatedSum(before, coins);
+    UIManager::Instance()->AnimateTotalCoin(before, after, kStepSeconds);
+    CommonDefine::SetTotalCoin(after);
 }
 
 void EndingManager::ClaimNormalTouched() {
@@ -259,13 +260,13 @@ void EndingManager::NextStage() {
     if (std::exchange(_wentOn, true)) return;
     _canPressBtn = false;
     AdManager::Instance()->HidePopupRect();
-    UserData::SetPlayCount(UserData::PlayCount() + 1);
+    UserData::SetPlayCount(SaturatedSum(UserData::PlayCount(), 1));
     AdManager::Instance()->ShowSplashAd();
 }
 
 void EndingManager::NextTouched() {
     if (!TakePress()) return;
-    UserData::SetPlayCount(UserData::PlayCount() + 1);
+    UserData::SetPlayCount(SaturatedSum(UserData::PlayCount(), 1));
     GameManager::Instance()->Retry();
 }
 

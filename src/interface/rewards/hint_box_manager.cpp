@@ -65,8 +65,9 @@ void HintBoxManager::OpenBox() {
 void HintBoxManager::Pay(int hintReward) {
     const int hintCount = CommonDefine::HintCount();
     _collectHintVFX->TriggerWithoutSpread(hintReward, 0.5f);
-    UIManager::Instance()->AnimateTotalHint(hintCount, hintCount + hintReward, 0.5f, 0.4f);
-    CommonDefine::SetHintCount(hintCount + hintReward);
+    const int after = SaturatedSum(hintCount, hintReward);
+    UIManager::Instance()->AnimateTotalHint(hintCount, after, 0.5f, 0.4f);
+    CommonDefine::SetHintCount(after);
 }
 
 void HintBoxManager::NoThanksTouched() {

@@ -84,7 +84,7 @@ int PrizeBoxManager::TakeReward() {
     if (!firstEver) ExtensionList::Shuffle2(_rewards);
     const int reward = firstEver ? kTopPrize : _rewards.front();
     std::erase(_rewards, reward);
-    CommonDefine::SetPrizeBoxOpenned(CommonDefine::PrizeBoxOpenned() + 1);
+    CommonDefine::SetPrizeBoxOpenned(SaturatedSum(CommonDefine::PrizeBoxOpenned(), 1));
     return reward;
 }
 
@@ -136,8 +136,9 @@ void PrizeBoxManager::RevealCoins(Ref<SceneObject> box, Ref<SceneObject> btn, in
     _collectCoinFX->SetSpreadRange(0.1f);
     _collectCoinFX->Trigger(20);
     const int coins = CommonDefine::TotalCoin();
-    UIManager::Instance()->AnimateTotalCoin(coins, coins + amount, 1, 0.6f);
-    CommonDefine::SetTotalCoin(coins + amount);
+    const int after = SaturatedSum(coins, amount);
+    UIManager::Instance()->AnimateTotalCoin(coins, after, 1, 0.6f);
+    CommonDefine::SetTotalCoin(after);
 }
 
 void PrizeBoxManager::OnChestOpenned() {

@@ -34,8 +34,9 @@ Ref<SceneObject> ShownCopy(Ref<SceneObject> original, Ref<SceneObject> parent) {
 
 void AddCoins(int change) {
     const int coins = CommonDefine::TotalCoin();
-    CommonDefine::SetTotalCoin(coins + change);
-    UIManager::Instance()->AnimateTotalCoin(coins, coins + change, kCountSeconds);
+    const int after = SaturatedSum(coins, change);
+    CommonDefine::SetTotalCoin(after);
+    UIManager::Instance()->AnimateTotalCoin(coins, after, kCountSeconds);
 }
 
 }  // namespace

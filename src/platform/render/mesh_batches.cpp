@@ -10,6 +10,10 @@ using Solid = DrawList::Solid;
 constexpr size_t kInstancingThreshold = 1500;
 constexpr size_t kMostInstancedModels = 20;
 constexpr uint8_t kOpaque = 255;
+/// The width of the amber edge on what can be shot, as a share of its distance from the eye: some 4 px on a tall
+/// screen.
+constexpr float kCueWidth = 0.0035f;
+const Color kCueColor{1, 0.69f, 0.125f};
 
 glm::u8vec4 Bytes(Vec4 value) {
     return glm::u8vec4(glm::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -21,7 +25,7 @@ bool CanBeInstanced(const Solid& solid) {
     const auto isWhite = [](const Surface& surface) { return surface.color == Color() && surface.shade == 1; };
     const bool onlyTinted =
         material.color ? std::ranges::all_of(solid.model.GetMesh().surfaces, isWhite) : material.slots.empty();
-    return onlyTinted && solid.bones.empty() && material.MainColor().a >= 1 && !Mirrors(solid.matrix);
+    return onlyTinted && !solid.cue && solid.bones.empty() && material.MainColor().a >= 1 && !Mirrors(solid.matrix);
 }
 
 template <class T>
@@ -76,6 +80,7 @@ void MeshBatches::Prepare(const DrawList& list, float distance) {
     _otherIndices.clear();
     _seeThrough.clear();
     _forward = list.eye.rotation * kForward;
+    _eye = list.eye.position;
 
     using Group = std::vector<const Solid*>;
     std::vector<Group> groups;
@@ -161,15 +166,35 @@ void MeshBatches::Merge(const Mesh& mesh, const Solid& solid) {
                              painted[vertex.surface].color, painted[vertex.surface].finish});
     }
     std::vector<uint32_t>& opaque = solid.shadows ? _casterIndices : _otherIndices;
+    std::vector<std::array<uint32_t, 3>> cued;
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         std::array corners = {first + mesh.indices[i], first + mesh.indices[i + 1], first + mesh.indices[i + 2]};
         if (placings[mesh.vertices[mesh.indices[i]].surface].mirrors) std::swap(corners[1], corners[2]);
         const Vertex &a = _vertices[corners[0]], &b = _vertices[corners[1]], &c = _vertices[corners[2]];
         if (a.color.a == kOpaque) {
             for (const uint32_t corner : corners) opaque.push_back(corner);
+            if (solid.cue) cued.push_back(corners);
         } else if (const float depth = glm::dot(a.position + b.position + c.position, _forward); std::isfinite(depth)) {
             _seeThrough.push_back({depth, corners});
         }
+    }
+    if (solid.cue) AddCue(first, cued);
+}
+
+void MeshBatches::AddCue(uint32_t first, const std::vector<std::array<uint32_t, 3>>& triangles) {
+    const auto shell = static_cast<uint32_t>(_vertices.size());
+    const glm::u8vec4 color = Bytes({kCueColor.r, kCueColor.g, kCueColor.b, 1});
+    const glm::u8vec4 finish = Bytes({1, 0, 0, 0});
+    for (uint32_t i = first; i < shell; ++i) {
+        const Vec3 position = _vertices[i].position;
+        const Vec3 out = Normalized(_vertices[i].normal);
+        const float width = kCueWidth * std::max(glm::dot(position - _eye, _forward), 0.0f);
+        // Turned inwards, the normal lights the far side as if it faced the eye.
+        _vertices.push_back({position + out * width, -out, color, finish});
+    }
+    // The other winding: the near side is culled, and the far side shows just beyond the solid's outline.
+    for (const auto& [a, b, c] : triangles) {
+        for (const uint32_t corner : {a, c, b}) _otherIndices.push_back(shell + corner - first);
     }
 }
 

@@ -73,6 +73,9 @@ private:
     const Resident& ResidentFor(const Model& model);
     void AddInstances(std::vector<const DrawList::Solid*>& solids, float distance);
     void Merge(const Mesh& mesh, const DrawList::Solid& solid);
+    /// An amber shell just outside a merged solid's opaque triangles, of which only the far side is drawn: it shows
+    /// as an edge round the solid.
+    void AddCue(uint32_t first, const std::vector<std::array<uint32_t, 3>>& triangles);
     void UploadMerged();
 
     std::map<std::weak_ptr<const void>, Resident, std::owner_less<>> _residents;
@@ -80,6 +83,7 @@ private:
     Call _seeThroughCall{};
 
     Vec3 _forward{};
+    Vec3 _eye{};
     Buffers _merged;
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _casterIndices;

@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/visual/camera.h"
 #include "engine/visual/light.h"
+#include "engine/visual/tap_cue.h"
 #include "engine/visual/visual.h"
 #include "platform/render/shaders.h"
 
@@ -36,20 +37,21 @@ class Collector {
 public:
     Collector(SceneView& view, LayerMask layers) : _view(view), _layers(layers) {}
 
-    void Visit(const SceneObject& object) {
+    void Visit(const SceneObject& object, bool cued = false) {
         if (!object.IsActive()) return;
+        if (const Ref<TapCue> cue = object.Get<TapCue>()) cued = cued || (_view.hasSky && cue->IsLive());
         for (const std::shared_ptr<Component>& component : object.Components()) {
-            if (component->IsLive()) Take(*component, _layers.Has(object.Layer()));
+            if (component->IsLive()) Take(*component, _layers.Has(object.Layer()), cued);
         }
-        for (int i = 0; i < object.ChildCount(); ++i) Visit(*object.Child(i));
+        for (int i = 0; i < object.ChildCount(); ++i) Visit(*object.Child(i), cued);
     }
 
     bool FoundEnvironment() const { return _foundEnvironment; }
 
 private:
-    void Take(Component& component, bool onSeenLayer) {
+    void Take(Component& component, bool onSeenLayer, bool cued) {
         if (const auto* visual = dynamic_cast<const Visual*>(&component)) {
-            if (onSeenLayer) Draw(component, *visual);
+            if (onSeenLayer) Draw(component, *visual, cued);
         } else if (!_view.hasSky) {
             return;
         } else if (const auto* light = dynamic_cast<const Light*>(&component)) {
@@ -61,12 +63,15 @@ private:
         }
     }
 
-    void Draw(Component& component, const Visual& visual) {
+    void Draw(Component& component, const Visual& visual, bool cued) {
         std::vector<DrawList::Solid>& solids = _view.list.solids;
         const size_t first = solids.size();
         const bool backdrop = _view.hasSky && component.Object()->Layer() == _backdropLayer;
         component.Guarded([&] { visual.Draw(_view.list); });
-        for (size_t i = first; i < solids.size(); ++i) solids[i].backdrop = backdrop;
+        for (size_t i = first; i < solids.size(); ++i) {
+            solids[i].backdrop = backdrop;
+            solids[i].cue = cued && !backdrop;
+        }
     }
 
     SceneView& _view;

@@ -52,17 +52,19 @@ std::string FindFontFile(const std::string& family) {
     FcDefaultSubstitute(wanted);
     FcResult result;
     std::string file;
-    std::string foundFamily;
+    bool isThatFamily = false;
     if (FcPattern* found = FcFontMatch(nullptr, wanted, &result)) {
         FcChar8* value = nullptr;
         if (FcPatternGetString(found, FC_FILE, 0, &value) == FcResultMatch) file = reinterpret_cast<char*>(value);
-        if (FcPatternGetString(found, FC_FAMILY, 0, &value) == FcResultMatch) {
-            foundFamily = reinterpret_cast<char*>(value);
+        // A face has a family name in each of its languages, and the system's language comes first.
+        for (int index = 0; !isThatFamily && FcPatternGetString(found, FC_FAMILY, index, &value) == FcResultMatch;
+             ++index) {
+            isThatFamily = family == reinterpret_cast<char*>(value);
         }
         FcPatternDestroy(found);
     }
     FcPatternDestroy(wanted);
-    if (foundFamily != family) Log::Error("The font \"{}\" is not installed", family);
+    if (!isThatFamily) Log::Error("The font \"{}\" is not installed", family);
     return file;
 }
 

@@ -1,13 +1,10 @@
-#include "stages/script.h"
-#include "stages/underscore/stage_89_characters.h"
+#include "stages/shared/caged_bear.h"
 
 namespace {
 
 /// A bear, a keeper and the target each stand in a cage. The lever hoists the first two, unless their ropes were cut,
 /// and the bear goes for the nearest person whom it can reach.
-class Stage161Singleton final : public Component {
-    static constexpr float kLegSeconds = 1.5f;
-
+class Stage161Singleton final : public CagedBear {
     Ref<SwitchObject> FRope1;
     Ref<SwitchObject> FRope2;
     Ref<RopeLine> ropeAlly;
@@ -20,11 +17,8 @@ class Stage161Singleton final : public Component {
     Ref<TweenComponent> Root;
     Ref<Stage_89_Player> E1;
     Ref<Stage_89_Enemy> E2;
-    Ref<Animator> BearAnim;
-    Ref<SceneObject> Bear;
     Ref<TouchableObject> _cage3;
-    FIELDS(FRope1, FRope2, ropeAlly, ropeBear, solverBear, solverAlly, Cage1, Cage2, Level, Root, E1, E2, BearAnim,
-           Bear, _cage3)
+    FIELDS(FRope1, FRope2, ropeAlly, ropeBear, solverBear, solverAlly, Cage1, Cage2, Level, Root, E1, E2, _cage3)
 
     bool DropCage1 = false;
     bool DropCage2 = false;
@@ -53,7 +47,7 @@ class Stage161Singleton final : public Component {
         if (!DropCage2) WindUp(solverAlly, ropeAlly, Cage2);
 
         if (DropCage1) return;
-        Start(!DropCage2 ? AttackPerson() : _dropCage3 ? AttackTarget() : WalkOff());
+        Start(!DropCage2 ? AttackPerson(E1) : _dropCage3 ? AttackTarget(E2) : WalkOff());
     }
 
     static void WindUp(Ref<RopeSolver> solver, Ref<RopeLine> rope, Ref<RigidBody> cage) {
@@ -62,40 +56,10 @@ class Stage161Singleton final : public Component {
         cage->SetFrozen(Freeze::X | Freeze::Z | Freeze::Rotation);
     }
 
-    Routine AttackTarget() {
-        co_await SetOff();
-        co_await Walk(135, {3, 0, -3});
-        co_await Walk(45, {3, 0, 2});
-        co_await Maul();
-        E2->Death();
-    }
-
     Routine WalkOff() {
         co_await SetOff();
         co_await Walk(135, {5, 0, -3});
         co_await Walk(90, {5, 0, 0});
-    }
-
-    Routine AttackPerson() {
-        co_await SetOff();
-        co_await Tween().LocalMoveX(Bear, Bear->LocalPosition().x + 1.5f, 0.75f).Linear();
-        co_await Maul();
-        E1->Death();
-    }
-
-    Routine SetOff() {
-        co_await Seconds(1);
-        BearAnim->SetTrigger("Walk");
-    }
-
-    TweenHandle Walk(float yaw, Vec3 by) {
-        Face(Bear, yaw);
-        return Tween().LocalMove(Bear, Bear->LocalPosition() + by, kLegSeconds).Linear();
-    }
-
-    Routine Maul() {
-        BearAnim->SetTrigger("Attack");
-        co_await Seconds(1);
     }
 };
 

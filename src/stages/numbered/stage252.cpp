@@ -22,8 +22,10 @@ class BombStage252 final : public Component {
     }
 };
 
-/// A balloon drifts by with a charge on a rope. One shot, at either, drops it.
-class Stage252 final : public Component {
+/// A balloon drifts by with a charge on a rope, and a shot at either drops it. `Shots` of zero leaves the stage its
+/// usual number.
+template <int Shots>
+class BalloonCharge : public Component {
     Ref<RopeLine> rope;
     /// The balloon.
     Ref<SwitchObject> switcher;
@@ -36,10 +38,10 @@ class Stage252 final : public Component {
     FIELDS(rope, switcher, Ballon, BA, ropeSwitch, tnt)
 
     void Enabled() override {
-        ListenWhileEnabled(switcher->SwitchEvent, &Stage252::OnBalloonBoom);
-        ListenWhileEnabled(TapToStart::TapOnObj, &Stage252::StartStage);
-        ListenWhileEnabled(ropeSwitch->SwitchEvent, &Stage252::OnRopeCut);
-        SetShots(1);
+        ListenWhileEnabled(switcher->SwitchEvent, &BalloonCharge::OnBalloonBoom);
+        ListenWhileEnabled(TapToStart::TapOnObj, &BalloonCharge::StartStage);
+        ListenWhileEnabled(ropeSwitch->SwitchEvent, &BalloonCharge::OnRopeCut);
+        if constexpr (Shots > 0) SetShots(Shots);
     }
 
     void StartStage() { Ballon->PlayForward(); }
@@ -58,7 +60,14 @@ class Stage252 final : public Component {
     }
 };
 
+/// One shot, at the balloon or its rope, in the moment when the charge is over him.
+class Stage252 final : public BalloonCharge<1> {};
+
+/// The same with five shots, and the way to be cleared first.
+class Stage253 final : public BalloonCharge<0> {};
+
 REGISTER_COMPONENT(BombStage252)
 REGISTER_COMPONENT(Stage252)
+REGISTER_COMPONENT(Stage253)
 
 }  // namespace

@@ -1,0 +1,484 @@
+#include "playtest/readability.h"
+
+#include <algorithm>
+#include <bit>
+#include <map>
+
+#include "blocks/switches/switch_object.h"
+#include "core/game_manager.h"
+#include "engine/device/device.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/physics.h"
+#include "engine/rope/rope_line.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/ui_input.h"
+#include "engine/visual/camera.h"
+#include "engine/visual/draw_list.h"
+#include "engine/visual/line_renderer.h"
+#include "engine/visual/mesh_renderer.h"
+#include "engine/visual/skinned_renderer.h"
+#include "framework/layers.h"
+#include "interface/hints/hint_aim.h"
+#include "playtest/aim.h"
+#include "playtest/players.h"
+#include "playtest/watcher.h"
+
+namespace {
+
+/// Cells of a tappable thing that are nearer its outline than this are not asked to be hit: a collider is only about
+/// the size of what is drawn.
+constexpr int kOutlineCells = 2;
+/// The share of a tappable thing's inner cells that may miss it before that is a fault, for rounding at corners.
+constexpr float kMissableShare = 0.04f;
+/// Fewer cells than this of amber do not look like anything that could be shot.
+constexpr int kLeastAmberCells = 6;
+/// How deep two solid bodies may lie in each other at rest, in metres: the solver's own slack and a little more.
+constexpr float kRestingOverlap = 0.06f;
+/// A body slower than this, in metres and radians a second, is at rest.
+constexpr float kRestingSpeed = 0.2f;
+/// How long after a shot at something amber the screen is watched for what it did.
+constexpr float kReactionSeconds = 2;
+/// The moments at which one amber thing is shot before it is taken to do nothing.
+constexpr size_t kAmberTries = 2;
+/// Triangles are left out that come nearer the camera than this, which no stage puts anything at.
+constexpr float kNearest = 0.35f;
+
+const std::array<Color, 3>& Ambers() {
+    static const std::array<Color, 3> ambers = [] {
+        std::array<Color, 3> read;
+        const std::array names{"amber", "amber_dark", "amber_light"};
+        for (size_t i = 0; i < read.size(); ++i) ReadField(Data::Scalar(names[i]), read[i], Names{});
+        return read;
+    }();
+    return ambers;
+}
+
+bool IsAmber(Color color) {
+    constexpr float kTolerance = 0.01f;
+    return std::ranges::any_of(Ambers(), [&](Color amber) {
+        return std::abs(color.r - amber.r) < kTolerance && std::abs(color.g - amber.g) < kTolerance &&
+               std::abs(color.b - amber.b) < kTolerance;
+    });
+}
+
+/// The object of the stage that a part belongs to: the one placed by the stage's own list. None for what is not the
+/// stage's, such as debris and effects.
+Ref<SceneObject> PieceOf(Ref<SceneObject> part) {
+    const Ref<SceneObject> manager = GameManager::Instance() ? GameManager::Instance()->Object() : Ref<SceneObject>();
+    for (Ref<SceneObject> above = part; manager && above; above = above->Parent()) {
+        const Ref<SceneObject> parent = above->Parent();
+        if (parent && parent->Parent() == manager) return above;
+    }
+    return {};
+}
+
+/// Its path within the stage.
+std::string NameOf(Ref<SceneObject> thing) {
+    const std::string described = Watcher::Describe(thing);
+    return described.substr(0, described.find(" ("));
+}
+
+/// Whether a shot at that screen point sets off `unit`, as the pointer decides it.
+bool ShotReaches(Vec2 point, Ref<SceneObject> unit) {
+    const std::optional<RayHit> hit = Aim::ShotAt(point);
+    if (!hit) return false;
+    if (const Ref<SwitchObject> aimedAt = unit->Get<SwitchObject>())
+        return hit->object->GetInParents<SwitchObject>() == aimedAt;
+    return hit->object->IsWithin(unit) && hit->object->Layer() == Layers::DESTROYABLE_OBJECT;
+}
+
+bool IsCovered(Vec2 point) {
+    return !UIRect{{}, Screen::Size()}.Contains(point) || UIInput::HitAt(point);
+}
+
+}  // namespace
+
+/// Fills a picture, triangle by triangle, keeping the nearest at each cell's middle.
+class Rasteriser {
+public:
+    explicit Rasteriser(Picture& picture)
+        : _picture(picture), _camera(*Camera::Main()), _backdrop(LayerByName("Backdrop")) {}
+
+    void Visit(const SceneObject& object) {
+        if (!object.IsActive()) return;
+        if (_camera.Layers().Has(object.Layer()) && object.Layer() != kInterfaceLayer) {
+            for (const std::shared_ptr<Component>& component : object.Components()) {
+                const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
+                if (renderer && component->IsLive()) Draw(*renderer, object.Layer() == _backdrop);
+            }
+        }
+        for (int i = 0; i < object.ChildCount(); ++i) Visit(*object.Child(i));
+    }
+
+private:
+    struct Corner {
+        Vec2 at;
+        float depth;
+    };
+
+    void Draw(const MeshRenderer& renderer, bool backdrop) {
+        DrawList list;
+        renderer.Draw(list);
+        const Ref<SceneObject> owner = backdrop ? Ref<SceneObject>() : renderer.Object();
+        for (const DrawList::Solid& solid : list.solids) {
+            if (!solid.model || solid.material.invisible || solid.material.alpha < 0.5f) continue;
+            const Mesh& mesh = solid.model.GetMesh();
+            for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+                std::array<Corner, 3> corners;
+                bool inFront = true;
+                for (size_t k = 0; k < 3; ++k) {
+                    const MeshVertex& vertex = mesh.vertices[mesh.indices[i + k]];
+                    const int bone = mesh.surfaces[vertex.surface].bone;
+                    const bool boned = bone >= 0 && static_cast<size_t>(bone) < solid.bones.size();
+                    const Mat4& placing = boned ? solid.bones[static_cast<size_t>(bone)] : solid.matrix;
+                    const Vec3 seen = _camera.WorldToScreen(Vec3(placing * glm::vec4(vertex.position, 1)));
+                    corners[k] = {{seen.x, seen.y}, seen.z};
+                    inFront &= seen.z > kNearest;
+                }
+                if (!inFront) continue;
+                Surface surface = mesh.surfaces[mesh.vertices[mesh.indices[i]].surface];
+                surface.shade = 1;
+                Fill(corners, owner, !backdrop && IsAmber(solid.material.Paint(surface)));
+            }
+        }
+    }
+
+    void Fill(const std::array<Corner, 3>& c, Ref<SceneObject> owner, bool amber) {
+        const auto edge = [](Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+        const float area = edge(c[0].at, c[1].at, c[2].at);
+        if (std::abs(area) < 1e-6f) return;
+        constexpr float cell = Picture::kCell;
+        const auto first = [&](float low) { return std::max(0, static_cast<int>(std::ceil(low / cell - 0.5f))); };
+        const auto last = [&](float high, int count) {
+            return std::min(count - 1, static_cast<int>(std::floor(high / cell - 0.5f)));
+        };
+        const Vec2 low = glm::min(c[0].at, glm::min(c[1].at, c[2].at));
+        const Vec2 high = glm::max(c[0].at, glm::max(c[1].at, c[2].at));
+        for (int row = first(low.y); row <= last(high.y, _picture._rows); ++row) {
+            for (int column = first(low.x); column <= last(high.x, _picture._columns); ++column) {
+                const Vec2 p = Picture::Middle(column, row);
+                const float w0 = edge(c[1].at, c[2].at, p) / area;
+                const float w1 = edge(c[2].at, c[0].at, p) / area;
+                const float w2 = 1 - w0 - w1;
+                if (w0 < 0 || w1 < 0 || w2 < 0) continue;
+                const float depth = 1 / (w0 / c[0].depth + w1 / c[1].depth + w2 / c[2].depth);
+                Picture::Cell& target = _picture.At(column, row);
+                if (depth < target.depth) target = {owner, amber, depth};
+            }
+        }
+    }
+
+    Picture& _picture;
+    const Camera& _camera;
+    int _backdrop;
+};
+
+Picture Picture::Take() {
+    Picture picture;
+    const Vec2 size = Screen::Size();
+    picture._columns = static_cast<int>(std::ceil(size.x / kCell));
+    picture._rows = static_cast<int>(std::ceil(size.y / kCell));
+    picture._cells.resize(static_cast<size_t>(picture._columns * picture._rows));
+    if (!Camera::Main()) return picture;
+    Rasteriser rasteriser(picture);
+    for (const Ref<SceneObject> root : Scenes::Roots()) rasteriser.Visit(*root);
+    return picture;
+}
+
+Vec2 Picture::Middle(int column, int row) {
+    return {(static_cast<float>(column) + 0.5f) * kCell, (static_cast<float>(row) + 0.5f) * kCell};
+}
+
+Ref<SceneObject> ShotUnit(Ref<SceneObject> drawn) {
+    if (!drawn) return {};
+    // A rope is drawn on its own object and shot on its child "Tap".
+    if (drawn->Get<RopeLine>()) {
+        const Ref<SwitchObject> tap = drawn->GetInChildren<SwitchObject>();
+        return tap ? tap->Object() : Ref<SceneObject>();
+    }
+    if (const Ref<SwitchObject> tapped = drawn->GetInParents<SwitchObject>()) return tapped->Object();
+    for (Ref<SceneObject> above = drawn; above; above = above->Parent()) {
+        if (above->Layer() == Layers::DESTROYABLE_OBJECT) return above;
+    }
+    return {};
+}
+
+std::vector<Miss> MissedSilhouettes(const Picture& picture, const std::vector<Ref<SceneObject>>& aimedAt,
+                                    const std::vector<Ref<SceneObject>>& used) {
+    struct Tally {
+        Ref<SceneObject> unit;
+        int amber = 0;
+        int inner = 0;
+        int missed = 0;
+        Vec2 example{};
+    };
+    std::vector<Tally> tallies;
+    const auto tallyOf = [&](Ref<SceneObject> unit) {
+        auto tally = std::ranges::find(tallies, unit, &Tally::unit);
+        return tally == tallies.end() ? tallies.insert(tallies.end(), {unit}) : tally;
+    };
+    // What a shot in each cell should set off, worked out once for each object drawn.
+    std::vector<Ref<SceneObject>> units(static_cast<size_t>(picture.Columns() * picture.Rows()));
+    std::map<uint64_t, Ref<SceneObject>> unitOf;
+    for (int row = 0; row < picture.Rows(); ++row) {
+        for (int column = 0; column < picture.Columns(); ++column) {
+            const Picture::Cell& cell = picture.At(column, row);
+            if (!cell.owner) continue;
+            const auto [known, fresh] = unitOf.try_emplace(cell.owner->Serial());
+            if (fresh) known->second = ShotUnit(cell.owner);
+            units[static_cast<size_t>(row * picture.Columns() + column)] = known->second;
+            if (known->second && cell.amber) ++tallyOf(known->second)->amber;
+        }
+    }
+    const auto unitAt = [&](int column, int row) {
+        return units[static_cast<size_t>(row * picture.Columns() + column)];
+    };
+    const auto inner = [&](int column, int row, Ref<SceneObject> unit) {
+        for (int dr = -kOutlineCells; dr <= kOutlineCells; ++dr) {
+            for (int dc = -kOutlineCells; dc <= kOutlineCells; ++dc) {
+                const int c = column + dc, r = row + dr;
+                if (c < 0 || r < 0 || c >= picture.Columns() || r >= picture.Rows() || unitAt(c, r) != unit)
+                    return false;
+            }
+        }
+        return true;
+    };
+    for (int row = 0; row < picture.Rows(); ++row) {
+        for (int column = 0; column < picture.Columns(); ++column) {
+            const Ref<SceneObject> unit = unitAt(column, row);
+            const Vec2 point = Picture::Middle(column, row);
+            if (!unit || IsCovered(point) || !inner(column, row, unit) || std::ranges::find(used, unit) != used.end())
+                continue;
+            const auto tally = tallyOf(unit);
+            // Where a thing is partly amber, the amber is what says "shoot here". A switch that is neither amber nor
+            // aimed at is the script's to flip.
+            const bool amber = tally->amber >= kLeastAmberCells;
+            if (amber ? !picture.At(column, row).amber : std::ranges::find(aimedAt, unit) == aimedAt.end()) continue;
+            ++tally->inner;
+            if (ShotReaches(point, unit)) continue;
+            if (tally->missed++ == 0) tally->example = point;
+        }
+    }
+    std::vector<Miss> findings;
+    for (const Tally& tally : tallies) {
+        if (static_cast<float>(tally.missed) <= kMissableShare * static_cast<float>(tally.inner)) continue;
+        findings.emplace_back(
+            NameOf(tally.unit),
+            fmt::format("{:.0f}% of what is drawn of {} does not take a shot, such as pixel {:.0f} {:.0f}",
+                        100.0f * static_cast<float>(tally.missed) / static_cast<float>(tally.inner),
+                        Watcher::Describe(tally.unit), tally.example.x, Screen::Size().y - tally.example.y));
+    }
+    return findings;
+}
+
+std::vector<AmberThing> AmberThings(const Picture& picture) {
+    struct Patch {
+        Ref<SceneObject> thing;
+        std::vector<Vec2> cells;
+        std::vector<Vec2> reaching;
+    };
+    std::vector<Patch> patches;
+    for (int row = 0; row < picture.Rows(); ++row) {
+        for (int column = 0; column < picture.Columns(); ++column) {
+            const Picture::Cell& cell = picture.At(column, row);
+            const Vec2 point = Picture::Middle(column, row);
+            if (!cell.amber || !cell.owner || IsCovered(point)) continue;
+            const Ref<SceneObject> unit = ShotUnit(cell.owner);
+            const Ref<SceneObject> thing = unit ? unit : PieceOf(cell.owner);
+            if (!thing) continue;
+            auto patch = std::ranges::find(patches, thing, &Patch::thing);
+            if (patch == patches.end()) patch = patches.insert(patches.end(), {thing});
+            patch->cells.push_back(point);
+            if (unit && ShotReaches(point, unit)) patch->reaching.push_back(point);
+        }
+    }
+    std::vector<AmberThing> things;
+    for (const Patch& patch : patches) {
+        if (static_cast<int>(patch.cells.size()) < kLeastAmberCells) continue;
+        // Where a person would aim: the middle of the amber, on a cell that takes the shot if any does.
+        Vec2 middle{};
+        for (const Vec2 cell : patch.cells) middle += cell;
+        middle /= static_cast<float>(patch.cells.size());
+        const std::vector<Vec2>& choices = patch.reaching.empty() ? patch.cells : patch.reaching;
+        const Vec2 point =
+            *std::ranges::min_element(choices, {}, [&](Vec2 cell) { return glm::distance(cell, middle); });
+        things.push_back({NameOf(patch.thing), point, patch.thing});
+    }
+    return things;
+}
+
+std::vector<Ref<SceneObject>> ThingsShotAt(Vec2 point) {
+    const std::optional<RayHit> hit = Aim::ShotAt(point);
+    if (!hit) return {};
+    return {ShotUnit(hit->object), PieceOf(hit->object)};
+}
+
+void AmberCheck::Sight(const Picture& picture, size_t taps, float seconds, const std::vector<Ref<SceneObject>>& used) {
+    for (const AmberThing& thing : AmberThings(picture)) {
+        if (std::ranges::find(used, thing.object) != used.end()) continue;
+        std::vector<Sighting>& sightings = _sightings[thing.name];
+        if (sightings.empty()) _order.push_back(thing.name);
+        if (sightings.size() < kAmberTries) sightings.push_back({taps, seconds, thing.point, thing.object});
+    }
+}
+
+void AmberCheck::Forget(const std::vector<Ref<SceneObject>>& shotByRoute) {
+    std::erase_if(_order, [&](const std::string& name) {
+        return std::ranges::any_of(_sightings[name], [&](const Sighting& sighting) {
+            return std::ranges::find(shotByRoute, sighting.object) != shotByRoute.end();
+        });
+    });
+}
+
+std::vector<std::string> AmberCheck::Run(const Route& win, const Player& play) {
+    std::vector<std::string> findings;
+    std::map<std::pair<size_t, float>, std::vector<uint64_t>> unshot;
+    for (const std::string& name : _order) {
+        bool tried = false;
+        const auto reacts = [&](const Sighting& sighting) {
+            const std::pair moment{sighting.taps, sighting.seconds};
+            if (!unshot.contains(moment)) unshot[moment] = Unshot(win, sighting, play);
+            const std::optional<bool> reacted = Reacts(win, sighting, unshot[moment], play);
+            tried |= reacted.has_value();
+            return reacted.value_or(false);
+        };
+        const std::vector<Sighting>& sightings = _sightings[name];
+        if (std::ranges::any_of(sightings, reacts) || !tried) continue;
+        const Vec2 point = sightings.front().point;
+        findings.push_back(fmt::format("\"{}\" is drawn amber, but a shot at pixel {:.0f} {:.0f} does nothing to it",
+                                       name, point.x, Screen::Size().y - point.y));
+    }
+    return findings;
+}
+
+namespace {
+
+/// Plays route "win" up to the moment of a sighting, and then calls `watch` with the serial of the newest object.
+void PlayUpTo(const Route& win, size_t taps, float seconds, const AmberCheck::Player& play,
+              const std::function<void(Playthrough&, uint64_t newest)>& watch) {
+    Route before = win;
+    before.taps.resize(taps);
+    play("when shooting what is amber", [&](Playthrough& game) {
+        PlayRoute(game, before, {.maxSeconds = seconds});
+        if (!game.Reloaded()) watch(game, NewestSerial());
+    });
+}
+
+constexpr int kReactionFrames = static_cast<int>(kReactionSeconds * Time::kFramesPerSecond);
+
+}  // namespace
+
+std::vector<uint64_t> AmberCheck::Unshot(const Route& win, const Sighting& sighting, const Player& play) {
+    std::vector<uint64_t> seen;
+    PlayUpTo(win, sighting.taps, sighting.seconds, play, [&](Playthrough& game, uint64_t newest) {
+        for (int frame = 0; frame < kReactionFrames && !game.Reloaded(); ++frame) {
+            game.RunFrame();
+            seen.push_back(SeenState(newest));
+        }
+    });
+    return seen;
+}
+
+std::optional<bool> AmberCheck::Reacts(const Route& win, const Sighting& sighting, const std::vector<uint64_t>& unshot,
+                                       const Player& play) {
+    std::optional<bool> reacted;
+    PlayUpTo(win, sighting.taps, sighting.seconds, play, [&](Playthrough& game, uint64_t newest) {
+        const Ref<GameManager> manager = GameManager::Instance();
+        if (!manager || !manager->CanShoot()) return;
+        game.Press(sighting.point, "amber");
+        reacted = false;
+        // The first frame that differs settles it.
+        for (size_t frame = 0; frame < unshot.size() && !*reacted; ++frame) {
+            game.RunFrame();
+            reacted = game.Reloaded() || SeenState(newest) != unshot[frame];
+        }
+    });
+    return reacted;
+}
+
+uint64_t NewestSerial() {
+    uint64_t newest = 0;
+    for (const Ref<SceneObject> root : Scenes::Roots()) {
+        for (const Ref<SceneObject> object : root->Subtree()) newest = std::max(newest, object->Serial());
+    }
+    return newest;
+}
+
+uint64_t SeenState(uint64_t newest) {
+    uint64_t hash = 14695981039346656037u;
+    uint64_t drawn = 0;
+    const auto mix = [&](auto word) { hash = (hash ^ static_cast<uint64_t>(word)) * 1099511628211u; };
+    const auto mixFloats = [&](const float* values, size_t count) {
+        for (size_t i = 0; i < count; ++i) mix(std::bit_cast<uint32_t>(values[i]));
+    };
+    for (const Ref<SceneObject> root : Scenes::Roots()) {
+        for (const Ref<SceneObject> object : root->Subtree(Search::Active)) {
+            if (object->Serial() > newest || object->Layer() == kInterfaceLayer) continue;
+            const Ref<MeshRenderer> renderer = object->Get<MeshRenderer>();
+            if (!renderer || !renderer->IsLive()) continue;
+            // Serials go on growing from one run to the next in a process, so what is drawn is told apart by its turn.
+            mix(++drawn);
+            mixFloats(&object->WorldMatrix()[0][0], 16);
+            const Color paint = renderer->Tint();
+            mixFloats(&paint.r, 4);
+            if (const Ref<SkinnedRenderer> skinned = object->Get<SkinnedRenderer>()) {
+                DrawList list;
+                skinned->Draw(list);
+                for (const DrawList::Solid& solid : list.solids) {
+                    for (const Mat4& bone : solid.bones) mixFloats(&bone[0][0], 16);
+                }
+            }
+            if (const Ref<LineRenderer> line = object->Get<LineRenderer>()) {
+                for (const LineRenderer::Strand& strand : line->Strands()) {
+                    mix(strand.size());
+                    for (const Vec3 point : strand) mixFloats(&point.x, 3);
+                }
+            }
+        }
+    }
+    return hash;
+}
+
+/// Joined on purpose: a hand on a bough, a lever on its mount.
+bool Joined(Ref<RigidBody> a, Ref<RigidBody> b) {
+    if (!a) return false;
+    return std::ranges::any_of(a->Object()->GetAll<Joint>(),
+                               [&](Ref<Joint> joint) { return joint->IsEnabled() && joint->Connected() == b; });
+}
+
+std::vector<RestingOverlap> RestingOverlaps() {
+    const auto still = [](Ref<Collider> collider) {
+        const Ref<RigidBody> body = collider->Body();
+        return !body || body->IsAsleep() ||
+               (glm::length(body->Velocity()) < kRestingSpeed && glm::length(body->Spin()) < kRestingSpeed);
+    };
+    std::vector<RestingOverlap> findings;
+    for (const Overlap& overlap : Physics::Overlaps(kRestingOverlap)) {
+        if (!still(overlap.a) || !still(overlap.b)) continue;
+        const Ref<RigidBody> bodyA = overlap.a->Body(), bodyB = overlap.b->Body();
+        if (Joined(bodyA, bodyB) || Joined(bodyB, bodyA)) continue;
+        const Ref<SceneObject> a = overlap.a->Object(), b = overlap.b->Object();
+        findings.push_back(
+            {a->Path() + " & " + b->Path(),
+             fmt::format("{} rests {:.2f} m deep in {}", Watcher::Describe(a), overlap.depth, Watcher::Describe(b))});
+    }
+    return findings;
+}
+
+void MarkerLog::Look() {
+    for (const Ref<HintAim> marker : Scenes::FindAll<HintAim>()) {
+        auto known = std::ranges::find(_markers, marker->Serial(), &Marker::serial);
+        if (known == _markers.end())
+            known = _markers.insert(_markers.end(), {marker->Object()->Name(), marker->Serial()});
+        known->seen |= marker->IsVisible();
+    }
+}
+
+std::vector<std::string> MarkerLog::Unseen() const {
+    std::vector<std::string> names;
+    for (const Marker& marker : _markers) {
+        if (!marker.seen) names.push_back(marker.name);
+    }
+    return names;
+}

@@ -1,0 +1,187 @@
+#include "playtest/sweep.h"
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+
+#include "engine/scene/scenes.h"
+#include "engine/visual/camera.h"
+#include "interface/hints/hint_aim.h"
+#include "playtest/copies.h"
+
+namespace {
+
+/// How near to a tap, in pixels, its hint marker must stand.
+constexpr float kMarkerReach = 70;
+
+/// What the taps of one run have seen of their markers so far.
+struct Heeding {
+    /// The next tap's marker has stood since then, counted in the moments at which presses are taken.
+    std::optional<float> since;
+    float lastTap = 0;
+
+    /// Follows the next tap's marker, and returns how long it has stood since it came or since the tap before.
+    std::optional<float> Watch(const Tap& tap, float taken) {
+        if (!MarkerStandsOn(tap))
+            since.reset();
+        else if (!since)
+            since = taken;
+        return since ? std::optional(taken - std::max(*since, lastTap)) : std::nullopt;
+    }
+
+    void Tapped(float taken) {
+        lastTap = taken;
+        since.reset();
+    }
+};
+
+}  // namespace
+
+bool MarkerStandsOn(const Tap& tap) {
+    const std::optional<Aim> aim = Aim::For(tap);
+    if (!aim) return false;
+    for (const Ref<HintAim> marker : Scenes::FindAll<HintAim>()) {
+        if (!marker->IsVisible()) continue;
+        if (glm::distance(aim->Point(), Vec2(Camera::Main()->WorldToScreen(marker->Object()->Position()))) <=
+            kMarkerReach)
+            return true;
+    }
+    return false;
+}
+
+HintWaits MeasureHintWaits(Playthrough& game, const Route& route) {
+    HintWaits waits(route.taps.size());
+    Heeding heeding;
+    PlayRoute(game, route, {.isDue = [&](size_t index, float taken) {
+                  const std::optional<float> stood = heeding.Watch(route.taps[index], taken);
+                  if (taken <= route.taps[index].seconds) return false;
+                  waits[index] = stood;
+                  heeding.Tapped(taken);
+                  return true;
+              }});
+    return waits;
+}
+
+RouteOptions Shifted(const Route& route, const Shift& shift, const HintWaits* waits) {
+    RouteOptions options;
+    options.slips.resize(route.taps.size());
+    options.slips.at(shift.tap).pixels = shift.pixels;
+    // Copies, since the options outlive the call.
+    const std::vector<Tap> taps = route.taps;
+    const HintWaits heed = waits ? *waits : HintWaits();
+    auto heeding = std::make_shared<Heeding>();
+    options.isDue = [=](size_t index, float taken) {
+        bool due = false;
+        if (index == shift.tap) {
+            due = taken > shift.seconds;
+        } else if (index < shift.tap || heed.empty()) {
+            due = taken > taps[index].seconds;
+        } else if (const std::optional<float> wait = heed[index]) {
+            const std::optional<float> stood = heeding->Watch(taps[index], taken);
+            due = stood && *stood >= *wait - Time::kFrame / 2;
+        } else {
+            // No marker stood on it in the route either, so it keeps its distance from the tap before.
+            due = taken > heeding->lastTap + taps[index].seconds - taps[index - 1].seconds;
+        }
+        if (due) heeding->Tapped(taken);
+        return due;
+    };
+    return options;
+}
+
+Route Before(const Route& route, size_t tap) {
+    Route before = route;
+    before.taps.resize(tap);
+    return before;
+}
+
+Outcome PlayShiftedInCopy(Playthrough& game, size_t& made, const Route& route, const Shift& shift,
+                          const HintWaits* waits) {
+    made = PlayRoute(game, Before(route, shift.tap), {.maxSeconds = shift.seconds - kLeadSeconds, .firstTap = made});
+    const std::string outcome = PlayInCopy(game, [&](Playthrough& copy) {
+        RouteOptions options = Shifted(route, shift, waits);
+        options.firstTap = made;
+        PlayRoute(copy, route, options);
+        // One digit for the outcome.
+        return std::string(1, static_cast<char>('0' + static_cast<int>(copy.Result())));
+    });
+    return static_cast<Outcome>(outcome.at(0) - '0');
+}
+
+std::vector<Stretch> MarkerStretches(Playthrough& game, const Route& route, size_t tap, float until, size_t made) {
+    const Route before = Before(route, tap);
+    // Its own marker may stand on the tap before until that has been taken.
+    const float from = tap == 0 ? 0 : route.taps[tap - 1].seconds + 2 * Time::kFrame;
+    std::vector<Stretch> stretches;
+    bool standing = false;
+    game.afterFrame = [&] {
+        // A press made after this frame is taken in the next.
+        const float moment = game.Seconds() + Time::kFrame;
+        if (moment < from) return;
+        const bool stands = MarkerStandsOn(route.taps[tap]);
+        if (stands && !standing) stretches.push_back({moment, moment});
+        if (stands) stretches.back().to = moment;
+        standing = stands;
+    };
+    PlayRoute(game, before, {.maxSeconds = until, .firstTap = made});
+    game.afterFrame = nullptr;
+    return stretches;
+}
+
+std::vector<float> MomentsWithin(const std::vector<Stretch>& stretches, float spacing) {
+    std::vector<float> moments;
+    for (const Stretch& stretch : stretches) {
+        const long inside = std::lround((stretch.to - stretch.from) / spacing);
+        moments.push_back(stretch.from);
+        for (long i = 1; i < inside; ++i)
+            moments.push_back(stretch.from + (stretch.to - stretch.from) * static_cast<float>(i) / inside);
+        if (stretch.to > stretch.from) moments.push_back(stretch.to);
+    }
+    return moments;
+}
+
+std::vector<float> Thinned(const std::vector<float>& values, size_t most) {
+    if (values.size() <= most) return values;
+    if (most < 2) return {values.begin(), values.begin() + static_cast<long>(most)};
+    std::vector<float> chosen;
+    for (size_t i = 0; i < most; ++i) chosen.push_back(values[i * (values.size() - 1) / (most - 1)]);
+    return chosen;
+}
+
+std::vector<Stretch> WinningStretches(const std::vector<std::pair<float, Outcome>>& moments) {
+    std::vector<Stretch> stretches;
+    bool winning = false;
+    for (const auto& [moment, outcome] : moments) {
+        const bool wins = outcome == Outcome::Win;
+        if (wins && !winning) stretches.push_back({moment, moment});
+        if (wins) stretches.back().to = moment;
+        winning = wins;
+    }
+    return stretches;
+}
+
+std::string Write(const std::vector<Stretch>& stretches) {
+    std::string text;
+    for (const Stretch& stretch : stretches) text += fmt::format("{:.9g} {:.9g}\n", stretch.from, stretch.to);
+    return text;
+}
+
+std::vector<Stretch> ReadStretches(const std::string& text) {
+    std::vector<Stretch> stretches;
+    std::istringstream lines(text);
+    for (Stretch stretch; lines >> stretch.from >> stretch.to;) stretches.push_back(stretch);
+    return stretches;
+}
+
+std::string Write(const HintWaits& waits) {
+    std::string text;
+    for (const std::optional<float> wait : waits) text += wait ? fmt::format("{:.9g}\n", *wait) : "-\n";
+    return text;
+}
+
+HintWaits ReadWaits(const std::string& text) {
+    HintWaits waits;
+    std::istringstream lines(text);
+    for (std::string word; lines >> word;) waits.push_back(word == "-" ? std::nullopt : std::optional(std::stof(word)));
+    return waits;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+// A route with one of its taps moved, which measures how much leeway a tap has.
+
+#include "engine/time/time.h"
+#include "playtest/players.h"
+
+struct Shift {
+    size_t tap = 0;
+    /// Its new moment, since play began.
+    float seconds = 0;
+    Vec2 pixels{};
+};
+
+/// A span of time since play began, both ends included.
+struct Stretch {
+    float from = 0;
+    float to = 0;
+};
+
+/// How a player who heeds the hint times each tap: how long, when the route made it, its marker had stood, counted
+/// from when it came or from the tap before, whichever was later. None for a tap on which no marker stood then.
+using HintWaits = std::vector<std::optional<float>>;
+
+/// Whether a hint marker stands where the tap would land now.
+bool MarkerStandsOn(const Tap& tap);
+
+/// Plays the route, which should have the hint bought, and notes the waits.
+HintWaits MeasureHintWaits(Playthrough& game, const Route& route);
+
+/// Makes the taps before the shifted one as the route does, and that one at its moment and offset. Later taps keep
+/// their times or, given the waits, are each made as a player who heeds the markers would make it.
+RouteOptions Shifted(const Route& route, const Shift& shift, const HintWaits* waits = nullptr);
+
+/// How long before a tap's moment a game stops for copies to go on from it: more than the frame and a half by which a
+/// press is queued ahead of its moment, so that the copy makes it.
+inline constexpr float kLeadSeconds = 2 * Time::kFrame;
+
+/// Plays the game on, with the route's taps before the shifted one, to just before its moment, and lets a copy of the
+/// process play the rest of the route from there as `Shifted` says. Returns the copy's outcome; the errors that it
+/// logged are logged here. `made` counts the taps that the game has made.
+Outcome PlayShiftedInCopy(Playthrough& game, size_t& made, const Route& route, const Shift& shift,
+                          const HintWaits* waits = nullptr);
+
+/// Plays the route's taps before `tap`, of which `made` have been made, holds that one back, and notes when its marker
+/// stands, until `until`.
+std::vector<Stretch> MarkerStretches(Playthrough& game, const Route& route, size_t tap, float until, size_t made = 0);
+
+/// The route's taps before `tap`.
+Route Before(const Route& route, size_t tap);
+
+// To pass them from a copy of the game to the original.
+std::string Write(const std::vector<Stretch>& stretches);
+std::vector<Stretch> ReadStretches(const std::string& text);
+std::string Write(const HintWaits& waits);
+HintWaits ReadWaits(const std::string& text);
+
+/// The ends of the stretches, and moments about `spacing` apart inside them.
+std::vector<float> MomentsWithin(const std::vector<Stretch>& stretches, float spacing);
+/// At most `most` of the values, spread evenly over them, the first and the last included.
+std::vector<float> Thinned(const std::vector<float>& values, size_t most);
+
+/// The stretches of consecutive moments whose outcome was a win. `moments` are in order.
+std::vector<Stretch> WinningStretches(const std::vector<std::pair<float, Outcome>>& moments);
