@@ -35,14 +35,14 @@ public:
     explicit Checker(const StageFile& stage) : _stage(stage), _file(stage.path + ".yaml") {}
 
     std::vector<Finding> Run(int seeds) {
-        // What follows from a template that does not load would only bury the reason.
-        if (std::vector<Finding> faults = LoadFaults(); !faults.empty()) return faults;
         const Route* win = _stage.FindRoute("win");
         if (!win || win->expected != Outcome::Win) {
             Note(Rule::Winnable, _file, "there is no route \"win\" that expects WIN");
             return _findings;
         }
         CheckWin(*win, kScreens[0]);
+        // What follows from a template that does not load would only bury the reason.
+        if (!_loadFaults.empty()) return _loadFaults;
         // With no win to start from, the rest would only repeat the finding.
         if (_winSeconds == 0) return _findings;
         for (const glm::ivec2 screen : std::span(kScreens).subspan(1)) CheckWin(*win, screen);
@@ -67,29 +67,13 @@ private:
         _findings.push_back(fmt::format("rule {} ({}): {}", static_cast<int>(rule), where, what));
     }
 
-    /// The faults of the data, which name their file and line, logged while the stage is placed.
-    std::vector<Finding> LoadFaults() {
-        static const std::regex kDataFault(R"(^[^ ]+\.yaml:\d+: [\s\S]*)");
-        Playthrough game({}, &_stage);
-        try {
-            game.AwaitStage();
-        } catch (const PlaytestFailure& failure) {
-            return {fmt::format("{}: {}", _file, failure.what())};
-        }
-        std::vector<Finding> faults;
-        for (const std::string& error : game.Errors()) {
-            if (std::regex_match(error, kDataFault) && std::ranges::find(faults, error) == faults.end())
-                faults.push_back(error);
-        }
-        return faults;
-    }
-
     /// One run from the start tap on, in which any logged error breaks the rule of cleanness.
     void Play(const std::string& how, const Playthrough::Options& options,
               const std::function<void(Playthrough&)>& play, float hesitation = 0) {
         Playthrough game(options, &_stage);
         try {
             game.AwaitStage();
+            if (!std::exchange(_placedOnce, true) && NoteLoadFaults(game.Errors())) return;
             game.RunSeconds(hesitation);
             if (game.Result() == Outcome::None) {
                 game.BeginPlay();
@@ -107,6 +91,16 @@ private:
             _errorsSeen.push_back(error);
             Note(Rule::Clean, _file, fmt::format("an error is logged {}: {}", how, error));
         }
+    }
+
+    /// Keeps the faults of the data, which name their file and line, that placing the stage logged.
+    bool NoteLoadFaults(const std::vector<std::string>& errors) {
+        static const std::regex kDataFault(R"(^[^ ]+\.yaml:\d+: [\s\S]*)");
+        for (const std::string& error : errors) {
+            if (std::regex_match(error, kDataFault) && std::ranges::find(_loadFaults, error) == _loadFaults.end())
+                _loadFaults.push_back(error);
+        }
+        return !_loadFaults.empty();
     }
 
     bool Hinted() const { return _stage.position.value_or(kFirstPositionWithHint) >= kFirstPositionWithHint; }
@@ -313,6 +307,8 @@ private:
     const StageFile& _stage;
     const std::string _file;
     std::vector<Finding> _findings;
+    std::vector<Finding> _loadFaults;
+    bool _placedOnce = false;
     std::vector<std::string> _errorsSeen;
     std::vector<std::string> _silhouettesSeen;
     std::vector<std::string> _overlapsSeen;

@@ -43,6 +43,8 @@ struct Shelf {
     /// From a piece's bare name to its path.
     std::map<std::string, std::string, std::less<>> pieces;
     std::map<std::type_index, std::shared_ptr<void>> kept;
+    /// Where files were found on disk.
+    ByPath<std::string> located;
 };
 
 /// The shelves of the latest few sets of files, the latest first, by the folders and the texts provided.
@@ -154,10 +156,14 @@ std::map<std::string, std::string, std::less<>> IndexPieces() {
 }  // namespace
 
 std::optional<std::string> Resources::Locate(std::string_view path) {
-    for (const fs::path& folder : PerRun<Library>().folders) {
+    Library& library = PerRun<Library>();
+    // Only what was found is kept: a file may yet be written where none was.
+    ByPath<std::string>& located = library.Files().located;
+    if (const auto known = located.find(path); known != located.end()) return known->second;
+    for (const fs::path& folder : library.folders) {
         std::error_code ignored;
         const std::optional<fs::path> real = Within(folder, path);
-        if (real && fs::is_regular_file(*real, ignored)) return real->string();
+        if (real && fs::is_regular_file(*real, ignored)) return located.emplace(path, real->string()).first->second;
     }
     return std::nullopt;
 }
