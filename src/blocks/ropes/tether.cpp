@@ -12,7 +12,8 @@ class Tether final : public Component {
     /// Where the line meets each, in that object's own space.
     Vec3 _fromOffset{};
     Vec3 _toOffset{};
-    FIELDS(_from, _to, _fromOffset, _toOffset)
+    FIELDS(_to, _fromOffset, _toOffset)
+    OPTIONAL_FIELDS(_from)
 
     void FirstActive() override { Follow(); }
     void LateFrame() override { Follow(); }
