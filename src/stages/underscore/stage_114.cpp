@@ -1,5 +1,6 @@
 #include "engine/visual/camera.h"
 #include "stages/script.h"
+#include "stages/shared/bleeding_ally.h"
 
 namespace {
 
@@ -13,14 +14,8 @@ class Stage_114_Enemy final : public Enermy {
     }
 };
 
-/// The girl: whatever hurts her bleeds her, and an armed one kills her.
-class Stage_114_Player final : public Enermy {
-    void TriggerEnter(Ref<Collider> other) override {
-        if (!IsHurtObject(other)) return;
-        SpillBloodAtHip(Object());
-        if (IsArmed(other)) GameOver(false);
-    }
-};
+/// The girl.
+class Stage_114_Player final : public BleedingAlly {};
 
 /// The villain stands in the basket of a tethered balloon. Cut loose, it rises; the basket's bottom can be burst
 /// under him, and the vent on top brings balloon and basket down again, sideways.
