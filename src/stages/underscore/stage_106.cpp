@@ -1,5 +1,6 @@
 #include "engine/physics/physics.h"
 #include "stages/script.h"
+#include "stages/shared/bleeding_ally.h"
 
 namespace {
 
@@ -91,14 +92,8 @@ class Stage_106_Enemy final : public Enermy {
     }
 };
 
-/// The lady: whatever hurts her bleeds her, and an armed one kills her.
-class Stage_106_Player final : public Enermy {
-    void TriggerEnter(Ref<Collider> other) override {
-        if (!IsHurtObject(other)) return;
-        SpillBloodAtHip(Object());
-        if (IsArmed(other)) GameOver(false);
-    }
-};
+/// The lady.
+class Stage_106_Player final : public BleedingAlly {};
 
 REGISTER_COMPONENT(Stage_106)
 REGISTER_COMPONENT(Stage_106_Enemy)
