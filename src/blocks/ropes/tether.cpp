@@ -8,11 +8,13 @@ namespace {
 class Tether final : public Component {
     /// By default its own object.
     Ref<SceneObject> _from;
+    /// With none, no line is drawn.
     Ref<SceneObject> _to;
     /// Where the line meets each, in that object's own space.
     Vec3 _fromOffset{};
     Vec3 _toOffset{};
-    FIELDS(_from, _to, _fromOffset, _toOffset)
+    FIELDS(_fromOffset, _toOffset)
+    OPTIONAL_FIELDS(_from, _to)
 
     void FirstActive() override { Follow(); }
     void LateFrame() override { Follow(); }
