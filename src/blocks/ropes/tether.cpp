@@ -8,7 +8,7 @@ namespace {
 class Tether final : public Component {
     /// By default its own object.
     Ref<SceneObject> _from;
-    /// With none, no line is drawn.
+    /// With none, or while it is hidden, the wire is not drawn.
     Ref<SceneObject> _to;
     /// Where the line meets each, in that object's own space.
     Vec3 _fromOffset{};

@@ -9,6 +9,8 @@ namespace {
 /// moment for a timed tap.
 class HintZone final : public Component {
     Ref<SceneObject> _watched;
+    /// Others that must be in the box at the same moment, for a tap that must catch them together.
+    std::vector<Ref<SceneObject>> _alsoWatched;
     /// The middle of the box, in the world.
     Vec3 _at{};
     Vec3 _size{2, 2, 2};
@@ -18,9 +20,10 @@ class HintZone final : public Component {
     std::optional<float> _facing;
     /// The step of the hint that it still waits for, or 0.
     int _step = 0;
-    FIELDS(_watched, _at, _size, _lead, _facing, _step)
+    FIELDS(_watched, _alsoWatched, _at, _size, _lead, _facing, _step)
 
-    Vec3 _lastPosition{};
+    /// Where each watched object stood in the last frame, the first one's first.
+    std::vector<Vec3> _lastPositions;
 
     void Enabled() override {
         ListenWhileEnabled(HintIndicator::ShowAimManualDelegate, [this](int step) {
@@ -28,20 +31,38 @@ class HintZone final : public Component {
         });
     }
 
-    void FirstActive() override { _lastPosition = _watched->Position(); }
+    void FirstActive() override {
+        _lastPositions.clear();
+        for (const Ref<SceneObject>& watched : Watched()) _lastPositions.push_back(watched->Position());
+    }
 
     void Frame() override {
         if (Time::Delta() <= 0) return;
         const Ref<HintAim> aim = Get<HintAim>();
-        const bool due = _watched && _watched->IsShown() && Contains(TrackAhead()) && FacesTheRightWay() && _step == 0;
+        // Every one is tracked each frame, so that the speeds stay right whichever of them is out of the box.
+        bool allInside = true;
+        const std::vector<Ref<SceneObject>> watched = Watched();
+        for (std::size_t i = 0; i < watched.size(); ++i) {
+            const bool inside =
+                watched[i] && watched[i]->IsShown() && Contains(TrackAhead(watched[i], _lastPositions[i]));
+            allInside = allInside && inside;
+        }
+        const bool due = allInside && FacesTheRightWay() && _step == 0;
         if (due && !aim->IsVisible()) aim->ForceShowAim();
         if (!due && aim->IsVisible()) aim->HideAim();
     }
 
-    Vec3 TrackAhead() {
-        const Vec3 position = _watched->Position();
-        const Vec3 velocity = (position - _lastPosition) / Time::Delta();
-        _lastPosition = position;
+    std::vector<Ref<SceneObject>> Watched() const {
+        std::vector<Ref<SceneObject>> watched{_watched};
+        watched.insert(watched.end(), _alsoWatched.begin(), _alsoWatched.end());
+        return watched;
+    }
+
+    Vec3 TrackAhead(const Ref<SceneObject>& watched, Vec3& lastPosition) const {
+        if (!watched) return lastPosition;
+        const Vec3 position = watched->Position();
+        const Vec3 velocity = (position - lastPosition) / Time::Delta();
+        lastPosition = position;
         return position + velocity * _lead;
     }
 

@@ -1,0 +1,107 @@
+#include "engine/physics/physics.h"
+#include "stages/script.h"
+
+namespace {
+
+/// Two villains and a lady. The gun's bullet flies straight on, off the mirror if that is what it meets first; the
+/// floor under the load gives way; the charge blows up where it stands.
+class Stage_106 final : public Singleton<Stage_106> {
+public:
+    int TargetCount() const { return _targetCount; }
+    void SetTargetCount(int count) { _targetCount = count; }
+
+private:
+    /// Seconds of flight a unit.
+    static constexpr float kFlightPace = 0.1f;
+    static constexpr float kPastTarget = 0.5f;
+    static constexpr float kPastBounce = 1;
+    static constexpr float kDropSeconds = 0.5f;
+
+    Ref<SwitchObject> Tnt;
+    Ref<SwitchObject> Floor;
+    Ref<SwitchObject> Gun;
+    /// Hidden at the muzzle, pointing along its forward direction; each shot flies a copy of it.
+    Ref<SceneObject> Bullet;
+    /// What the floor holds up.
+    Ref<SceneObject> P1;
+    FIELDS(Tnt, Floor, Gun, Bullet, P1)
+
+    int _targetCount = 0;
+
+    void Enabled() override {
+        ListenWhileEnabled(Tnt->SwitchEvent, &Stage_106::Explode);
+        ListenWhileEnabled(Floor->SwitchEvent, &Stage_106::DropP1);
+        ListenWhileEnabled(Gun->SwitchEvent, &Stage_106::Shoot);
+    }
+
+    void Explode(bool, Ref<SceneObject> tnt) {
+        SpawnBlast(tnt->Position() + Vec3(0, 1, -1), Object());
+        Hide(tnt);
+    }
+
+    void DropP1(bool, Ref<SceneObject> floor) {
+        Hide(floor);
+        Tween().LocalMoveY(P1, 0, kDropSeconds).Linear();
+    }
+
+    void Shoot() {
+        const Ref<SceneObject> bullet = Copy(Bullet, {});
+        bullet->SetPosition(Bullet->Position());
+        bullet->SetRotation(Bullet->Rotation());
+        Show(bullet);
+        HintIndicator::ShowAimByIndex(2);
+
+        const std::optional<RayHit> hit = Physics::Raycast({bullet->Position(), bullet->Forward()});
+        if (!hit) return;
+        if (!hit->object->NameContains("Mirror")) {
+            Fly(bullet, hit->point + bullet->Forward() * kPastTarget).OnComplete([bullet] { Hide(bullet); });
+            return;
+        }
+        const Vec3 heading = hit->point - bullet->Position();
+        const Vec3 normal = hit->normal;
+        Fly(bullet, hit->point).OnComplete([this, bullet, heading, normal] { Bounce(bullet, heading, normal); });
+    }
+
+    /// Whatever the bounced bullet meets ends its flight, another mirror too.
+    void Bounce(Ref<SceneObject> bullet, Vec3 heading, Vec3 normal) {
+        if (!bullet) return;
+        const Vec3 bounced = glm::reflect(heading, normal);
+        const std::optional<RayHit> hit = Physics::Raycast({bullet->Position(), bounced});
+        if (!hit) return;
+        Fly(bullet, hit->point + glm::normalize(bounced) * kPastBounce).OnComplete([bullet] { Hide(bullet); });
+    }
+
+    TweenHandle Fly(Ref<SceneObject> bullet, Vec3 to) {
+        const float seconds = glm::distance(bullet->Position(), to) * kFlightPace;
+        return Tween().Move(bullet, to, seconds).Linear();
+    }
+};
+
+/// One of two villains: each death counts once, and the second wins.
+class Stage_106_Enemy final : public Enermy {
+    bool _dead = false;
+
+    void TriggerEnter(Ref<Collider> other) override {
+        if (!IsHurtObject(other) || std::exchange(_dead, true)) return;
+        SpillBloodAtHip(Object());
+        GoLimp();
+        const Ref<Stage_106> stage = Stage_106::Instance();
+        stage->SetTargetCount(stage->TargetCount() + 1);
+        if (stage->TargetCount() >= 2) WinAfter(this, 2);
+    }
+};
+
+/// The lady: whatever hurts her bleeds her, and an armed one kills her.
+class Stage_106_Player final : public Enermy {
+    void TriggerEnter(Ref<Collider> other) override {
+        if (!IsHurtObject(other)) return;
+        SpillBloodAtHip(Object());
+        if (IsArmed(other)) GameOver(false);
+    }
+};
+
+REGISTER_COMPONENT(Stage_106)
+REGISTER_COMPONENT(Stage_106_Enemy)
+REGISTER_COMPONENT(Stage_106_Player)
+
+}  // namespace
