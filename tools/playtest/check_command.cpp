@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/common_define.h"
 #include "engine/base/log.h"
 #include "playtest/checker.h"
 #include "playtest/commands.h"
@@ -42,8 +43,17 @@ bool CheckNumber(int number, int seeds, const Warnings& warnings) {
 /// Neighbouring positions in the play order that look alike: the same setting in the same variant.
 Warnings LookAlikes(const std::vector<int>& numbers) {
     const Engine engine;
+    // Only the stages checked and their neighbours are read: a whole stage costs milliseconds to parse.
+    const std::vector<int>& order = CommonDefine::GetListStage();
+    const auto positionOf = [&](int number) { return std::ranges::find(order, number) - order.begin() + 1; };
+    const auto isNear = [&](int number) {
+        return positionOf(number) <= std::ssize(order) && std::ranges::any_of(numbers, [&](int checked) {
+                   return std::abs(positionOf(checked) - positionOf(number)) <= 1;
+               });
+    };
     std::map<int, StageFile> byPosition;
     for (const int number : StageFile::AllNumbers()) {
+        if (!isNear(number)) continue;
         try {
             StageFile stage = StageFile::Load(number);
             if (stage.position && !stage.setting.empty()) byPosition.emplace(*stage.position, std::move(stage));

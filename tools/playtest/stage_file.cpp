@@ -54,8 +54,8 @@ std::string ScriptOf(const Data& root) {
     return "";
 }
 
-StageFile Parse(std::string path, std::string text) {
-    const Data root = Data::Parse(text, path + ".yaml");
+/// `root` is `text` parsed.
+StageFile Parse(std::string path, std::string text, const Data& root) {
     StageFile file{
         .number = NumberOf(path), .path = std::move(path), .text = std::move(text), .script = ScriptOf(root)};
     file.position = PositionOf(file.number);
@@ -87,11 +87,16 @@ StageFile StageFile::Load(int number) {
     const std::string path = fmt::format("{}{}", kPathPrefix, number);
     std::optional<std::string> text = Resources::ReadFile(path + ".yaml");
     if (!text) throw BadRequest(fmt::format("{}.yaml: there is no such template", path));
-    return Parse(path, std::move(*text));
+    // As the game reads it, so that the process parses it once.
+    const Data root = Resources::ReadData(path);
+    return Parse(path, std::move(*text), root);
 }
 
 StageFile StageFile::LoadFromDisk(const std::string& path) {
-    return Parse("stages/" + std::filesystem::path(path).stem().string(), ReadFromDisk(path));
+    const std::string resource = "stages/" + std::filesystem::path(path).stem().string();
+    std::string text = ReadFromDisk(path);
+    const Data root = Data::Parse(text, resource + ".yaml");
+    return Parse(resource, std::move(text), root);
 }
 
 std::vector<int> StageFile::AllNumbers() {

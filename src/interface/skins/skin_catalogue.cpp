@@ -66,8 +66,15 @@ std::string DrawReward(SkinRef& reward, Skins candidates) {
     return reward ? reward->AssetName : Define::SKIN_NULL;
 }
 
+/// What the files under Skin/ hold, read once for every run that sees the same files.
+struct SkinFiles {
+    std::optional<std::vector<SkinObject>> objects;
+};
+
 std::vector<SkinObject> LoadSkinObjects() {
-    std::vector<SkinObject> objects;
+    std::optional<std::vector<SkinObject>>& kept = Resources::Kept<SkinFiles>().objects;
+    if (kept) return *kept;
+    std::vector<SkinObject>& objects = kept.emplace();
     for (const std::string& path : Resources::List("Skin")) {
         std::optional<SkinObject> object = Resources::LoadRecord<SkinObject>(path);
         if (object && !object->AssetName.empty()) objects.push_back(std::move(*object));
