@@ -43,20 +43,18 @@ class Stage195 final : public Component {
         Tween().LocalJump(gun, gun->LocalPosition() + Vec3{0, -5, 0}, 3, 1, 0.75f).Keyed(this);
     }
 
-    static void Rouse(Ref<Enermy> person) {
+    /// Sets him running, and gives the sequence of his moves, which has him as its key.
+    TweenSequence Rouse(Ref<Enermy> person) {
         AnimatorOf(person)->SetEnabled(true);
         person->RunAnimation();
+        return Tween().Sequence().Keyed(person->Object());
     }
 
     void PoliceGun(int n, Ref<SceneObject> gun) {
         _isOut[n] = true;
         DropGun(gun);
-        const Ref<Enermy> police = polices[n];
-        Rouse(police);
-        const Ref<SceneObject> body = police->Object();
-        Tween()
-            .Sequence()
-            .Keyed(body)
+        const Ref<SceneObject> body = polices[n]->Object();
+        Rouse(polices[n])
             .Call([body] {
                 body->SetLocalAngles({0, 90, 0});
             })
@@ -80,11 +78,8 @@ class Stage195 final : public Component {
         for (int n = 0; n < kPolice; ++n) {
             if (_isOut[n]) continue;
             const Ref<Enermy> police = polices[n];
-            Rouse(police);
             const Ref<SceneObject> body = police->Object();
-            Tween()
-                .Sequence()
-                .Keyed(body)
+            Rouse(police)
                 .Append(Tween().LocalMove(body, kScatterTo[n], 0.75f).Linear())
                 .Call([police, body] {
                     body->SetLocalAngles({0, 90, 0});
