@@ -1,23 +1,10 @@
 #include "stages/script.h"
+#include "stages/shared/lifted_friend.h"
 
 namespace {
 
-/// Someone to protect. An armed killing object brings him down; any killing object draws his blood.
-class Stage_82_Player final : public Enermy {
-public:
-    /// Falls limp, and the stage is lost. Raises no event and makes no cry.
-    void Fail() {
-        GoLimp();
-        LoseAfter(this, kEndDelay);
-    }
-
-private:
-    void TriggerEnter(Ref<Collider> other) override {
-        if (!IsHurtObject(other) || !CanDie()) return;
-        if (IsArmed(other)) Fail();
-        SpillBloodAtHip(Object());
-    }
-};
+/// Someone to protect on his lift.
+class Stage_82_Player final : public LiftedFriend {};
 
 /// Three levers: one lifts the friend on his platform, one moves the hanging killer's anchor to the side, and one
 /// lowers it, once. The villain's death stops the anchor where it is.
