@@ -6,7 +6,7 @@ namespace {
 class Stage_149_Enemy final : public Enermy {
 public:
     void ManualDead() {
-        Tween().Kill(Object());
+        Tween().Kill(TransformOf(Object()));
         _dead = true;
         GameClear(false);
     }
