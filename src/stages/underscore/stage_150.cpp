@@ -1,4 +1,5 @@
 #include "stages/script.h"
+#include "stages/shared/lift_levers.h"
 #include "stages/shared/lifted_friend.h"
 
 namespace {
@@ -9,12 +10,6 @@ class Stage_150_Player final : public LiftedFriend {};
 /// Four levers and a door. One lever lifts the friend on his platform, two slide and lower the hanging ball, and the
 /// one behind the door shoots the spike along the floor.
 class Stage_150 final : public Component {
-    static constexpr float kLift = 4;
-    static constexpr float kLiftSeconds = 2;
-    static constexpr float kSlide = 5;
-    static constexpr float kSlideSeconds = 2.5f;
-    static constexpr float kDrop = 9;
-    static constexpr float kDropSeconds = 4.5f;
     static constexpr float kThrust = 7.5f;
     static constexpr float kThrustSeconds = 0.2f;
     static constexpr float kHintDelay = 0.5f;
@@ -46,19 +41,18 @@ class Stage_150 final : public Component {
     void Disabled() override { Tween().Kill(this); }
 
     void MoveUp() {
-        Tween().LocalMoveY(Player, Player->LocalPosition().y + kLift, kLiftSeconds).Linear();
-        Tween().LocalMoveY(Platform, Platform->LocalPosition().y + kLift, kLiftSeconds).Linear();
+        LiftLevers::Lift(*this, Player, Platform);
         S3->PlayForward();
     }
 
     void MoveRight() {
         S1->PlayForward();
-        Tween().LocalMoveX(RopeAnchor, RopeAnchor->LocalPosition().x + kSlide, kSlideSeconds).Linear();
+        LiftLevers::SlideAnchor(*this, RopeAnchor);
     }
 
     void MoveDown() {
         S2->PlayForward();
-        Tween().MoveY(RopeAnchor, RopeAnchor->Position().y - kDrop, kDropSeconds).Linear();
+        LiftLevers::LowerAnchor(*this, RopeAnchor);
     }
 
     void MoveSpike() {

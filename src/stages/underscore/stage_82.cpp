@@ -1,4 +1,5 @@
 #include "stages/script.h"
+#include "stages/shared/lift_levers.h"
 #include "stages/shared/lifted_friend.h"
 
 namespace {
@@ -9,13 +10,6 @@ class Stage_82_Player final : public LiftedFriend {};
 /// Three levers: one lifts the friend on his platform, one moves the hanging killer's anchor to the side, and one
 /// lowers it, once. The villain's death stops the anchor where it is.
 class Stage_82 final : public Component {
-    static constexpr float kLift = 4;
-    static constexpr float kLiftSeconds = 2;
-    static constexpr float kSlide = 5;
-    static constexpr float kSlideSeconds = 2.5f;
-    static constexpr float kDrop = 9;
-    static constexpr float kDropSeconds = 4.5f;
-
     Ref<SwitchObject> Level3;
     Ref<SceneObject> Player;
     Ref<SceneObject> Platform;
@@ -41,20 +35,19 @@ class Stage_82 final : public Component {
 
     void MoveUp() {
         if (!E1->IsEnabled()) return;
-        Tween().LocalMoveY(Player, Player->LocalPosition().y + kLift, kLiftSeconds).Linear();
-        Tween().LocalMoveY(Platform, Platform->LocalPosition().y + kLift, kLiftSeconds).Linear();
+        LiftLevers::Lift(*this, Player, Platform);
         S3->PlayForward();
     }
 
     void MoveRight() {
         S1->PlayForward();
-        Tween().LocalMoveX(RopeAnchor, RopeAnchor->LocalPosition().x + kSlide, kSlideSeconds).Linear();
+        LiftLevers::SlideAnchor(*this, RopeAnchor);
     }
 
     void MoveDown() {
         if (std::exchange(_moveY, true)) return;
         S2->PlayForward();
-        Tween().MoveY(RopeAnchor, RopeAnchor->Position().y - kDrop, kDropSeconds).Linear();
+        LiftLevers::LowerAnchor(*this, RopeAnchor);
     }
 
     void Dead() { Tween().Kill(TransformOf(RopeAnchor)); }
