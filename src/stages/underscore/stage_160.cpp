@@ -1,5 +1,6 @@
 #include "stages/numbered/fake_drop_trigger92.h"
 #include "stages/script.h"
+#include "stages/shared/stand_in_ride.h"
 
 namespace {
 
@@ -45,13 +46,15 @@ class Stage_160 final : public Component {
     FIELDS(_pipe, _particleWater, _water, _enemy, _breakBlock1, _breakBlock2, _tnt, _crossbar, _tntCube, _yuge,
            _skullYuge, _fakePlayer, Player, Enemy, Water2, Pipe2, PoisionFx)
 
-    bool _isFollowFake = false;
-    float _offsetY = 0;
+    StandInRide _ride;
     bool _isEnemyDrop = false;
     bool _isFillWater = false;
     bool _dropEnemy = false;
 
-    void FirstActive() override { _offsetY = _enemy->Object()->Position().y - _fakePlayer->Position().y; }
+    void FirstActive() override {
+        _ride = {_enemy->Object(), _fakePlayer};
+        _ride.Measure();
+    }
 
     void Enabled() override {
         ListenWhileEnabled(_pipe->SwitchEvent, &Stage_160::OnPipeBreak);
@@ -64,27 +67,25 @@ class Stage_160 final : public Component {
 
     void Disabled() override { Tween().Kill(this); }
 
-    void Frame() override {
-        if (!_isFollowFake) return;
-        const Vec3 fake = _fakePlayer->Position();
-        const Ref<SceneObject> enemy = _enemy->Object();
-        enemy->SetPosition({fake.x, fake.y + _offsetY, enemy->Position().z});
-    }
+    void Frame() override { _ride.Follow(); }
 
     void TNT_SwitchEvent(bool, Ref<SceneObject> charge) {
         _dropEnemy = true;
         Hide(charge);
         SpawnHarmlessBlast(charge->Position(), Object()->Parent());
-        _isFollowFake = true;
-        _fakePlayer->Get<RigidBody>()->SetKinematic(false);
+        _ride.LetGo();
         BurstOrExplode(_crossbar);
         BurstOrExplode(_tntCube);
     }
 
     /// Either block lets the stand-in go, but only the second block's own handler is taken away.
     void BreakBlock_SwitchEvent() {
-        _isFollowFake = true;
-        if (!_dropEnemy) _fakePlayer->Get<RigidBody>()->SetKinematic(false);
+        // A charge that has gone off has let it go already.
+        if (_dropEnemy) {
+            _ride.following = true;
+        } else {
+            _ride.LetGo();
+        }
         // A shot bursts the block it flips, so the second may be gone by now.
         if (_breakBlock2) _breakBlock2->SwitchEvent.Remove(this, &Stage_160::BreakBlock_SwitchEvent);
         _dropEnemy = true;
