@@ -56,9 +56,11 @@ void Stage164Singleton::OnSwitcherTouched() {
     ShowHintAfter(this, kHintDelay, kRopeHint);
 }
 
-// The stone is spent on the first target: it lands on the second as on any floor.
+// The stone is spent on the first target: it lands on the second as on any floor. A stone that strikes his limbs
+// before it reaches his middle would be spent before it had killed him, so it waits for his death.
 void Stage164Singleton::OnStoneCollisionEenter(Collision other, Ref<SceneObject>) {
     if (!other.object || other.object->Layer() != kEnermyLayer || !IsWithin(other.object, _enemy1->Object())) return;
+    if (!_isEnemy1Died) return;
     _stone->Object()->SetLayer(LayerByName("Floor"));
 }
 
