@@ -1,6 +1,7 @@
 #include "stages/numbered/fake_drop_trigger92.h"
 
 #include "stages/script.h"
+#include "stages/shared/stand_in_ride.h"
 
 REGISTER_COMPONENT(FakeDropTrigger92)
 
@@ -39,12 +40,14 @@ class Stage92 final : public Component {
     FIELDS(_pipe, _particleWater, _water, _topWater, _enemy, _breakBlock1, _breakBlock2, _tnt, _crossbar, _tntCube,
            _yuge, _skullYuge, _fakePlayer)
 
-    bool _isFollowFake = false;
-    float _offsetY = 0;
+    StandInRide _ride;
     bool _isEnemyDrop = false;
     bool _isFillWater = false;
 
-    void FirstActive() override { _offsetY = _enemy->Object()->Position().y - _fakePlayer->Position().y; }
+    void FirstActive() override {
+        _ride = {_enemy->Object(), _fakePlayer};
+        _ride.Measure();
+    }
 
     void Enabled() override {
         ListenWhileEnabled(_pipe->SwitchEvent, &Stage92::OnPipeBreak);
@@ -56,17 +59,9 @@ class Stage92 final : public Component {
 
     void Disabled() override { Tween().Kill(this); }
 
-    void Frame() override {
-        if (!_isFollowFake) return;
-        const Vec3 fake = _fakePlayer->Position();
-        const Ref<SceneObject> enemy = _enemy->Object();
-        enemy->SetPosition({fake.x, fake.y + _offsetY, enemy->Position().z});
-    }
+    void Frame() override { _ride.Follow(); }
 
-    void ReleaseFake() {
-        _isFollowFake = true;
-        _fakePlayer->Get<RigidBody>()->SetKinematic(false);
-    }
+    void ReleaseFake() { _ride.LetGo(); }
 
     /// Either block lets the stand-in go, but only the second block's own handler is taken away.
     void BreakBlock_SwitchEvent() {

@@ -1,34 +1,15 @@
 #include "stages/script.h"
+#include "stages/shared/lift_levers.h"
+#include "stages/shared/lifted_friend.h"
 
 namespace {
 
-/// Someone to protect. An armed killing object brings him down; any killing object draws his blood.
-class Stage_82_Player final : public Enermy {
-public:
-    /// Falls limp, and the stage is lost. Raises no event and makes no cry.
-    void Fail() {
-        GoLimp();
-        LoseAfter(this, kEndDelay);
-    }
-
-private:
-    void TriggerEnter(Ref<Collider> other) override {
-        if (!IsHurtObject(other) || !CanDie()) return;
-        if (IsArmed(other)) Fail();
-        SpillBloodAtHip(Object());
-    }
-};
+/// Someone to protect on his lift.
+class Stage_82_Player final : public LiftedFriend {};
 
 /// Three levers: one lifts the friend on his platform, one moves the hanging killer's anchor to the side, and one
 /// lowers it, once. The villain's death stops the anchor where it is.
 class Stage_82 final : public Component {
-    static constexpr float kLift = 4;
-    static constexpr float kLiftSeconds = 2;
-    static constexpr float kSlide = 5;
-    static constexpr float kSlideSeconds = 2.5f;
-    static constexpr float kDrop = 9;
-    static constexpr float kDropSeconds = 4.5f;
-
     Ref<SwitchObject> Level3;
     Ref<SceneObject> Player;
     Ref<SceneObject> Platform;
@@ -54,20 +35,19 @@ class Stage_82 final : public Component {
 
     void MoveUp() {
         if (!E1->IsEnabled()) return;
-        Tween().LocalMoveY(Player, Player->LocalPosition().y + kLift, kLiftSeconds).Linear();
-        Tween().LocalMoveY(Platform, Platform->LocalPosition().y + kLift, kLiftSeconds).Linear();
+        LiftLevers::Lift(*this, Player, Platform);
         S3->PlayForward();
     }
 
     void MoveRight() {
         S1->PlayForward();
-        Tween().LocalMoveX(RopeAnchor, RopeAnchor->LocalPosition().x + kSlide, kSlideSeconds).Linear();
+        LiftLevers::SlideAnchor(*this, RopeAnchor);
     }
 
     void MoveDown() {
         if (std::exchange(_moveY, true)) return;
         S2->PlayForward();
-        Tween().MoveY(RopeAnchor, RopeAnchor->Position().y - kDrop, kDropSeconds).Linear();
+        LiftLevers::LowerAnchor(*this, RopeAnchor);
     }
 
     void Dead() { Tween().Kill(TransformOf(RopeAnchor)); }
