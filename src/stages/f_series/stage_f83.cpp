@@ -1,5 +1,4 @@
-#include "engine/physics/physics.h"
-#include "stages/script.h"
+#include "stages/shared/mirror_shot.h"
 
 namespace {
 
@@ -7,9 +6,6 @@ namespace {
 /// slides one target across on his platform, and the trap floor drops the other, or, once the mirror has killed,
 /// lets the axe over him fall instead.
 class Stage_F83 final : public Component {
-    /// Seconds of flight a unit.
-    static constexpr float kFlightPace = 0.1f;
-    static constexpr float kPastHit = 0.5f;
     static constexpr float kSlide = -3;
     static constexpr float kSlideSeconds = 0.6f;
     /// He drops 1 / 0.075 units a second.
@@ -43,21 +39,10 @@ class Stage_F83 final : public Component {
     }
 
     void Shoot() {
-        const Ref<SceneObject> bullet = Copy(Bullet, {});
-        bullet->SetPosition(Bullet->Position());
-        bullet->SetRotation(Bullet->Rotation());
-        Show(bullet);
         HintIndicator::ShowAimByIndex(2);
-
-        const std::optional<RayHit> hit = Physics::Raycast({bullet->Position(), bullet->Forward()});
-        if (!hit) return;
-        if (!hit->object->NameContains("Mirror")) {
-            Fly(bullet, hit->point + bullet->Forward() * kPastHit).OnComplete([bullet] { Hide(bullet); });
-            return;
-        }
-        const Vec3 heading = hit->point - bullet->Position();
-        const Vec3 normal = hit->normal;
-        Fly(bullet, hit->point).OnComplete([this, bullet, heading, normal] { Bounce(bullet, heading, normal); });
+        MirrorShot::Fire(*this, Bullet, [this](Ref<SceneObject> bullet, Vec3 heading, Vec3 normal) {
+            Bounce(bullet, heading, normal);
+        });
     }
 
     /// One bounce only: whatever the bounced bullet meets ends its flight, another mirror too.
@@ -82,10 +67,7 @@ class Stage_F83 final : public Component {
         });
     }
 
-    TweenHandle Fly(Ref<SceneObject> bullet, Vec3 to) {
-        const float seconds = glm::distance(bullet->Position(), to) * kFlightPace;
-        return Tween().Move(bullet, to, seconds).Linear();
-    }
+    TweenHandle Fly(Ref<SceneObject> bullet, Vec3 to) { return MirrorShot::Fly(*this, bullet, to); }
 
     void Slide() {
         _slide = true;
