@@ -73,8 +73,8 @@ TEST_F(TemplateFuzzTest, EverySlipInARealTemplateIsAnErrorWithItsPlace) {
         for (const std::string& piece : Resources::List(folder)) paths.push_back(piece);
     }
 
-    // The place may follow the component whose callback met the fault.
-    const std::regex withPlace(R"([\s\S]*\b[\w/.-]+\.yaml:\d+: [\s\S]+)");
+    // The place may follow the component whose callback met the fault, in brackets after its name.
+    const std::regex withPlace(R"([\s\S]*\b[\w/.-]+\.yaml:\d+\)?: [\s\S]+)");
     const auto start = std::chrono::steady_clock::now();
     RandomStream random(11);
     int faulty = 0;

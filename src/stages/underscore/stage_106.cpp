@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 #include "stages/script.h"
 #include "stages/shared/bleeding_ally.h"
+#include "stages/shared/mirror_shot.h"
 
 namespace {
 
@@ -12,9 +13,6 @@ public:
     void SetTargetCount(int count) { _targetCount = count; }
 
 private:
-    /// Seconds of flight a unit.
-    static constexpr float kFlightPace = 0.1f;
-    static constexpr float kPastTarget = 0.5f;
     static constexpr float kPastBounce = 1;
     static constexpr float kDropSeconds = 0.5f;
 
@@ -46,21 +44,10 @@ private:
     }
 
     void Shoot() {
-        const Ref<SceneObject> bullet = Copy(Bullet, {});
-        bullet->SetPosition(Bullet->Position());
-        bullet->SetRotation(Bullet->Rotation());
-        Show(bullet);
         HintIndicator::ShowAimByIndex(2);
-
-        const std::optional<RayHit> hit = Physics::Raycast({bullet->Position(), bullet->Forward()});
-        if (!hit) return;
-        if (!hit->object->NameContains("Mirror")) {
-            Fly(bullet, hit->point + bullet->Forward() * kPastTarget).OnComplete([bullet] { Hide(bullet); });
-            return;
-        }
-        const Vec3 heading = hit->point - bullet->Position();
-        const Vec3 normal = hit->normal;
-        Fly(bullet, hit->point).OnComplete([this, bullet, heading, normal] { Bounce(bullet, heading, normal); });
+        MirrorShot::Fire(*this, Bullet, [this](Ref<SceneObject> bullet, Vec3 heading, Vec3 normal) {
+            Bounce(bullet, heading, normal);
+        });
     }
 
     /// Whatever the bounced bullet meets ends its flight, another mirror too.
@@ -69,12 +56,9 @@ private:
         const Vec3 bounced = glm::reflect(heading, normal);
         const std::optional<RayHit> hit = Physics::Raycast({bullet->Position(), bounced});
         if (!hit) return;
-        Fly(bullet, hit->point + glm::normalize(bounced) * kPastBounce).OnComplete([bullet] { Hide(bullet); });
-    }
-
-    TweenHandle Fly(Ref<SceneObject> bullet, Vec3 to) {
-        const float seconds = glm::distance(bullet->Position(), to) * kFlightPace;
-        return Tween().Move(bullet, to, seconds).Linear();
+        MirrorShot::Fly(*this, bullet, hit->point + glm::normalize(bounced) * kPastBounce).OnComplete([bullet] {
+            Hide(bullet);
+        });
     }
 };
 
