@@ -92,10 +92,8 @@ class Stage224 final : public Component {
     void BreakBottomPlatform() {
         _isBotBroke = true;
         if (_isOnTop) return;
-        Tween()
-            .Sequence()
-            .Keyed(this)
-            .Append(Tween().LocalMoveY(ManOverBottom(), kThroughBroken, kShortFall).Eased(Ease::Linear));
+        Tween().Sequence().Keyed(this).Append(
+            Tween().LocalMoveY(ManOverBottom(), kThroughBroken, kShortFall).Eased(Ease::Linear));
     }
 };
 
