@@ -125,6 +125,21 @@ TEST_F(MovementTest, ConveyorCarriesOnlyWhatItNamesAndADoorOpensForAPerson) {
     EXPECT_NEAR(Find("Hinge")->Angles().y, 300, 0.01f);
 }
 
+TEST_F(MovementTest, ConveyorRunsALooseBodyUpToAWallWithoutPressingItIn) {
+    Play(R"(
+- {name: Belt, use: test/zone, size: [20, 1, 6], Conveyor: {NameAffect: Parcel, RollSpeed: 3, RotationBarParent: Rollers}}
+- {name: Rollers}
+- {name: Parcel, use: test/faller, at: [0, 0.5]}
+- {name: Wall, use: test/box, at: [-3, 1], size: [1, 2, 4]})");
+    RunSeconds(3);
+    // The wall's face is at -2.5 and the parcel is a unit wide.
+    EXPECT_NEAR(At("Parcel").x, -2, 0.02f);
+
+    Find<Conveyor>("Belt")->Rotate(false, false);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(At("Parcel").x, -0.5f, 0.15f);
+}
+
 TEST_F(MovementTest, TriggersKeepTheirGuardAndTheirCondition) {
     Play(R"(
 - name: Zone

@@ -1,6 +1,7 @@
 #include "blocks/props/conveyor.h"
 
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/tween/tween.h"
 
 REGISTER_COMPONENT(Conveyor)
@@ -23,5 +24,15 @@ void Conveyor::FirstActive() {
 void Conveyor::TriggerStay(Ref<Collider> other) {
     const Ref<SceneObject> load = other;
     if (!load->NameContains(NameAffect)) return;
-    load->SetLocalPosition(load->LocalPosition() + kRight * Time::Delta() * (IsToLeft ? -RollSpeed : RollSpeed));
+    const float speed = IsToLeft ? -RollSpeed : RollSpeed;
+    // A loose body is carried at the belt's speed, so that whatever stands in its way stops it, rather than the belt
+    // pressing it into the obstacle.
+    const Ref<RigidBody> body = other->Body();
+    if (body && !body->IsKinematic() && body->Object() == load) {
+        Vec3 velocity = body->Velocity();
+        velocity.x = speed;
+        body->SetVelocity(velocity);
+        return;
+    }
+    load->SetLocalPosition(load->LocalPosition() + kRight * Time::Delta() * speed);
 }
