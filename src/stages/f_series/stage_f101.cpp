@@ -51,23 +51,22 @@ class Stage_F101 final : public Component {
         if (ShotHit(Mask)) _dropWall = true;
     }
 
-    void DropA() {
-        Tween().LocalMoveY(E1, E1->Object()->LocalPosition().y - kDrop, kDropSeconds).Linear().OnComplete([this] {
-            _dropA = true;
-            Tween().Sequence().Interval(kPause).Call([this] {
-                if (_open && !_dropWall) Escape(E1, kFirstLegA);
-            });
-        });
-    }
+    void DropA() { Drop(E1, _dropA, kFirstLegA, true); }
 
     /// Unlike his, this man's pause does not look at the wall: he starts anyway, and it stops him after his first leg.
-    void DropB() {
-        Tween().LocalMoveY(E2, E2->Object()->LocalPosition().y - kDrop, kDropSeconds).Linear().OnComplete([this] {
-            _dropB = true;
-            Tween().Sequence().Interval(kPause).Call([this] {
-                if (_open) Escape(E2, kFirstLegB);
+    void DropB() { Drop(E2, _dropB, kFirstLegB, false); }
+
+    void Drop(Ref<Enermy> man, bool& dropped, FirstLeg first, bool heedsWall) {
+        const Ref<SceneObject> body = man->Object();
+        Tween()
+            .LocalMoveY(body, body->LocalPosition().y - kDrop, kDropSeconds)
+            .Linear()
+            .OnComplete([=, this, &dropped] {
+                dropped = true;
+                Tween().Sequence().Interval(kPause).Call([=, this] {
+                    if (_open && !(heedsWall && _dropWall)) Escape(man, first);
+                });
             });
-        });
     }
 
     void OpenDoor() {
