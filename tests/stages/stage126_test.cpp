@@ -26,6 +26,10 @@ TEST_F(Stage126Test, TheFirstChargeDroppedFirstKeepsItsFreedom) {
     const int before = Body("tnt1")->Frozen();
     Cut("Line1");
     EXPECT_EQ(Body("tnt1")->Frozen(), before);
+
+    // The second rope after the first asks for a hint step that this stage does not mark: it must log nothing.
+    Cut("Line2");
+    RunSeconds(1.2f);
 }
 
 TEST_F(Stage126Test, TheFirstChargeDroppedSecondIsHeldInThePlaneAndUpright) {
