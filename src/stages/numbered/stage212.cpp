@@ -1,23 +1,11 @@
 #include "engine/rope/rope_attachment.h"
 #include "engine/rope/rope_link.h"
+#include "stages/numbered/spring212.h"
 #include "stages/script.h"
 
+REGISTER_COMPONENT(Spring212)
+
 namespace {
-
-/// A spring whose motion replays from its start each time something bounces on it.
-class Spring212 final : public Component {
-public:
-    void Spring() {
-        for (const Ref<TweenComponent> tween : activedTweens) {
-            tween->PlayForward();
-            tween->Rewind();
-        }
-    }
-
-private:
-    std::vector<Ref<TweenComponent>> activedTweens;
-    FIELDS(activedTweens)
-};
 
 /// A charge that bounces once on each spring it lands on, and then rests there, held in place.
 class TNTStage212 final : public Component {
@@ -101,7 +89,6 @@ class Stage212 final : public Component {
     }
 };
 
-REGISTER_COMPONENT(Spring212)
 REGISTER_COMPONENT(TNTStage212)
 REGISTER_COMPONENT(Stage212)
 
