@@ -53,16 +53,22 @@ class Stage238 final : public Component {
 
     TweenHandle Move(Vec3 to, float seconds) { return Tween().LocalMove(Girl(), to, seconds).Eased(Ease::Linear); }
 
+    TweenHandle Rise(Ref<SceneObject> object, float y, float seconds) {
+        return Tween().LocalMoveY(object, y, seconds).Eased(Ease::Linear);
+    }
+
+    /// A run of moves keyed to the script, opening with the platform's.
+    TweenSequence Lift(float y, float seconds) {
+        return Tween().Sequence().Keyed(this).Append(Rise(platform, y, seconds));
+    }
+
     void OnLift() {
         const int count = _switchCount++;
         if (count == 0) {
             HintIndicator::HideAimByIndex(2);
             HintIndicator::ShowAimByIndex(3);
-            Tween()
-                .Sequence()
-                .Keyed(this)
-                .Append(Tween().LocalMoveY(platform, kPlatformLow, kLiftSeconds).Eased(Ease::Linear))
-                .Join(Tween().LocalMoveY(Girl(), 0.5f, kLiftSeconds).Eased(Ease::Linear))
+            Lift(kPlatformLow, kLiftSeconds)
+                .Join(Rise(Girl(), 0.5f, kLiftSeconds))
                 .Call([this] {
                     girl->WalkSAnimation();
                     _isGirlSafe = true;
@@ -79,22 +85,13 @@ class Stage238 final : public Component {
         }
         HintIndicator::HideAimByIndex(4);
         if (_isGirlSafe) {
-            Tween()
-                .Sequence()
-                .Keyed(this)
-                .Append(Tween().LocalMoveY(platform, 0, kLiftSeconds).Eased(Ease::Linear))
-                .Call([this] { LiftStep(); });
+            Lift(0, kLiftSeconds).Call([this] { LiftStep(); });
             return;
         }
         // Caught on the way down: the lift turns back with her, taking as long as it has gone.
         Tween().Kill(this);
         const float seconds = platform->LocalPosition().y / kPlatformLow * kLiftSeconds;
-        Tween()
-            .Sequence()
-            .Keyed(this)
-            .Append(Tween().LocalMoveY(platform, 0, seconds).Eased(Ease::Linear))
-            .Join(Tween().LocalMoveY(Girl(), 4.71f, seconds).Eased(Ease::Linear))
-            .Call([this] { LiftStep(); });
+        Lift(0, seconds).Join(Rise(Girl(), 4.71f, seconds)).Call([this] { LiftStep(); });
     }
 
     void LiftStep() {
@@ -111,12 +108,12 @@ class Stage238 final : public Component {
         Tween()
             .Sequence()
             .Keyed(this)
-            .Append(Tween().LocalMoveY(caze, 10.065f, 0.5f).Eased(Ease::Linear))
+            .Append(Rise(caze, 10.065f, 0.5f))
             .Call([this] {
                 _isGorillaFree = true;
                 OnGorillaMove();
             })
-            .Append(Tween().LocalMoveY(caze, 12.17f, 0.5f).Eased(Ease::Linear));
+            .Append(Rise(caze, 12.17f, 0.5f));
     }
 
     void OnGorillaMove() {
