@@ -77,8 +77,7 @@ class Stage_244 final : public Component {
 
     static void Walk(Ref<ObjectMovement> walker, Ref<Animator> animator, Ref<SceneObject> path) {
         animator->StrikePose(kWalking);
-        walker->SetPathManual(path, kWalkSpeed);
-        walker->MovePathManual();
+        SendAlong(walker, path, kWalkSpeed);
     }
 
     void WalkGuests(Ref<SceneObject> path1, Ref<SceneObject> path2, Ref<SceneObject> path3, Ref<SceneObject> path4) {
