@@ -62,7 +62,8 @@ class Stage126 final : public Component {
     void FakeRope2_SwitchEvent(bool, Ref<SceneObject>) {
         _isDropTnT2 = true;
         CutRope(_rope2, _fakeRope2->Object(), _tnt2->Get<RigidBody>());
-        if (!_fakeRope1->Object()->IsActive()) {
+        // A first rope torn by then may have taken its tap area with it: gone counts as cut.
+        if (!_fakeRope1 || !_fakeRope1->Object()->IsActive()) {
             Tween().Sequence().Keyed(this).Interval(kHintSeconds).Call([] { HintIndicator::ShowAimByIndex(3); });
         }
     }
