@@ -98,8 +98,8 @@ class StageBreakBridge final : public Component {
         chain.Call([this] { Sink(_boat); });
     }
 
-    /// The boat stops and goes down; near the bridge, it takes the bridge with it, and the villain if he is on the
-    /// spot.
+    /// The boat stops and goes down; near the bridge, it takes the bridge with it. The villain dies if he is on the
+    /// spot, bridge or no bridge; if the bridge went without him he takes to pacing.
     void Sink(Ref<SceneObject> boat) {
         if (const Ref<TweenComponent> sailing = boat->Get<TweenComponent>()) sailing->SetEnabled(false);
         const bool bridgeFalls = Distance(boat->Position(), _bridge->Position()) < kBridgeReach;
@@ -109,8 +109,7 @@ class StageBreakBridge final : public Component {
             Tween().Kill(Target());
             Fracture::Burst(_bridge);
         }
-        // He dies only with the bridge: a boat that blows up far off leaves him standing on it.
-        if (bridgeFalls && Distance(Target()->Position(), _objCheckDistance->Position()) <= kTargetReach) {
+        if (Distance(Target()->Position(), _objCheckDistance->Position()) <= kTargetReach) {
             _enemy->GameClear(false);
         } else if (bridgeFalls) {
             UpdateTargetMovement();
