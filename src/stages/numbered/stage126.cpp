@@ -54,6 +54,8 @@ class Stage126 final : public Component {
     }
 
     void FakeRope1_SwitchEvent(bool, Ref<SceneObject>) {
+        // A charge shot while it hung has burst and is gone: there is nothing left to drop.
+        if (!_tnt1) return;
         // Dropped after the other, it must not be knocked out of the plane by it.
         if (_isDropTnT2) _tnt1->Get<RigidBody>()->SetFrozen(Freeze::Z | Freeze::Rotation);
         CutRope(_rope1, _fakeRope1->Object(), _tnt1->Get<RigidBody>());
@@ -61,7 +63,7 @@ class Stage126 final : public Component {
 
     void FakeRope2_SwitchEvent(bool, Ref<SceneObject>) {
         _isDropTnT2 = true;
-        CutRope(_rope2, _fakeRope2->Object(), _tnt2->Get<RigidBody>());
+        if (_tnt2) CutRope(_rope2, _fakeRope2->Object(), _tnt2->Get<RigidBody>());
         // A first rope torn by then may have taken its tap area with it: gone counts as cut.
         if (!_fakeRope1 || !_fakeRope1->Object()->IsActive()) {
             Tween().Sequence().Keyed(this).Interval(kHintSeconds).Call([] { HintIndicator::ShowAimByIndex(3); });
