@@ -33,7 +33,7 @@ class HintZone final : public Component {
 
     void FirstActive() override {
         _lastPositions.clear();
-        for (const Ref<SceneObject>& watched : Watched()) _lastPositions.push_back(watched->Position());
+        for (size_t i = 0; i < WatchedCount(); ++i) _lastPositions.push_back(Watched(i)->Position());
     }
 
     void Frame() override {
@@ -41,10 +41,9 @@ class HintZone final : public Component {
         const Ref<HintAim> aim = Get<HintAim>();
         // Every one is tracked each frame, so that the speeds stay right whichever of them is out of the box.
         bool allInside = true;
-        const std::vector<Ref<SceneObject>> watched = Watched();
-        for (std::size_t i = 0; i < watched.size(); ++i) {
-            const bool inside =
-                watched[i] && watched[i]->IsShown() && Contains(TrackAhead(watched[i], _lastPositions[i]));
+        for (size_t i = 0; i < WatchedCount(); ++i) {
+            const Ref<SceneObject>& watched = Watched(i);
+            const bool inside = watched && watched->IsShown() && Contains(TrackAhead(watched, _lastPositions[i]));
             allInside = allInside && inside;
         }
         const bool due = allInside && FacesTheRightWay() && _step == 0;
@@ -52,11 +51,9 @@ class HintZone final : public Component {
         if (!due && aim->IsVisible()) aim->HideAim();
     }
 
-    std::vector<Ref<SceneObject>> Watched() const {
-        std::vector<Ref<SceneObject>> watched{_watched};
-        watched.insert(watched.end(), _alsoWatched.begin(), _alsoWatched.end());
-        return watched;
-    }
+    size_t WatchedCount() const { return 1 + _alsoWatched.size(); }
+    /// The first one, then the others.
+    const Ref<SceneObject>& Watched(size_t index) const { return index == 0 ? _watched : _alsoWatched[index - 1]; }
 
     Vec3 TrackAhead(const Ref<SceneObject>& watched, Vec3& lastPosition) const {
         if (!watched) return lastPosition;
