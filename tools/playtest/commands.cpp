@@ -58,7 +58,8 @@ void AddToSheet(const StageFile& stage, const Playthrough::Options& options, boo
 
     Playthrough game(options, &stage);
     game.AwaitStage();
-    add(fmt::format("{}. {}", *stage.position, stage.title));
+    add(stage.position ? fmt::format("{}. {}", *stage.position, stage.title)
+                       : fmt::format("template {}: {}", stage.number, stage.title));
     game.BeginPlay();
     game.afterFrame = [&] {
         for (; !moments.empty() && game.Seconds() >= moments.back().first; moments.pop_back())
@@ -145,20 +146,33 @@ bool PlayCampaign(int lastPosition, const Playthrough::Options& options) {
     return game.Errors().empty();
 }
 
-bool DrawSheet(int firstPosition, int lastPosition, const std::string& file, bool colliders,
+bool DrawSheet(const std::vector<int>& numbers, const std::string& file, bool colliders,
                const Playthrough::Options& options) {
     Renderer renderer;
-    ContactSheet sheet(lastPosition - firstPosition < 6 ? 6 : 9, std::max(options.engine.screenWidth / 250, 1));
+    ContactSheet sheet(numbers.size() <= 6 ? 6 : 9, std::max(options.engine.screenWidth / 250, 1));
     const std::vector<int> existing = AllStageNumbers();
-    for (int position = firstPosition; position <= lastPosition; ++position) {
-        const int number = CommonDefine::GetStageIndexByOrder(position);
-        if (std::ranges::find(existing, number) != existing.end())
-            AddToSheet(LoadStage(number), options, colliders, renderer, sheet);
-        ShowProgress(position - firstPosition + 1, lastPosition - firstPosition + 1);
+    for (size_t done = 0; done < numbers.size(); ++done) {
+        if (std::ranges::find(existing, numbers[done]) != existing.end())
+            AddToSheet(LoadStage(numbers[done]), options, colliders, renderer, sheet);
+        ShowProgress(static_cast<int>(done + 1), static_cast<int>(numbers.size()));
     }
     if (!sheet.Save(file)) throw PlaytestFailure("no sheet was written");
     Report({{"sheet", file}});
     return Log::ErrorCount() == 0;
+}
+
+std::vector<int> StagesOfPositions(int firstPosition, int lastPosition) {
+    std::vector<int> numbers;
+    for (int position = firstPosition; position <= lastPosition; ++position)
+        numbers.push_back(CommonDefine::GetStageIndexByOrder(position));
+    return numbers;
+}
+
+std::vector<int> StagesOutsideTheOrder() {
+    std::vector<int> numbers;
+    for (const int number : AllStageNumbers())
+        if (!LoadStage(number).position) numbers.push_back(number);
+    return numbers;
 }
 
 bool MeasureSpeed() {

@@ -50,7 +50,12 @@ bool SweepTap(const SweepRequest& request);
 /// The stages of these numbers, or else the file, or else all.
 bool CheckStages(std::vector<int> numbers, const std::string& file, int seeds, int jobs);
 bool PlayCampaign(int lastPosition, const Playthrough::Options& options);
-bool DrawSheet(int firstPosition, int lastPosition, const std::string& file, bool colliders,
+/// Each stage of the list, in that order; a number with no template is passed over.
+bool DrawSheet(const std::vector<int>& numbers, const std::string& file, bool colliders,
                const Playthrough::Options& options);
+/// The templates that the play positions from the first to the last, both included, place.
+std::vector<int> StagesOfPositions(int firstPosition, int lastPosition);
+/// The templates that no play position places.
+std::vector<int> StagesOutsideTheOrder();
 bool MeasureSpeed();
 bool Endure(int retries, float monkeySeconds, const Playthrough::Options& options);

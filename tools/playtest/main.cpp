@@ -127,7 +127,13 @@ int main(int argc, char** argv) {
     const auto setPositions = [&](const std::string& text) {
         positions = ReadPair("--positions", text, '-', 1, CommonDefine::MaxStage());
     };
-    sheet->add_option_function<std::string>("--positions", setPositions, "A-B")->required();
+    std::vector<int> sheetStages;
+    bool sheetOutside = false;
+    CLI::Option_group& which = *sheet->add_option_group("which", "Which stages");
+    which.add_option_function<std::string>("--positions", setPositions, "A-B");
+    which.add_option("--stages", sheetStages, "Template numbers, such as 2,3,43")->delimiter(',');
+    which.add_flag("--outside", sheetOutside, "Every template that no play position places");
+    which.require_option(1);
     sheet->add_option("--out", file, "The PNG file")->required();
     bool sheetColliders = false;
     sheet->add_flag("--colliders", sheetColliders, "Outline colliders, trigger zones and tap areas");
@@ -151,14 +157,18 @@ int main(int argc, char** argv) {
 
     Log::PrintFrom(Log::Level::Warning);
     try {
-        const bool asExpected = *list           ? ListStages()
-                                : *run          ? RunStage(request)
-                                : *sweepCommand ? SweepTap(sweep)
-                                : *check        ? CheckStages(stages, file, seeds, jobs)
-                                : *campaign     ? PlayCampaign(positions.second, options)
-                                : *sheet ? DrawSheet(positions.first, positions.second, file, sheetColliders, options)
-                                : *speed ? MeasureSpeed()
-                                         : Endure(retries, monkeySeconds, options);
+        const bool asExpected =
+            *list           ? ListStages()
+            : *run          ? RunStage(request)
+            : *sweepCommand ? SweepTap(sweep)
+            : *check        ? CheckStages(stages, file, seeds, jobs)
+            : *campaign     ? PlayCampaign(positions.second, options)
+            : *sheet        ? DrawSheet(sheetOutside           ? StagesOutsideTheOrder()
+                                        : !sheetStages.empty() ? sheetStages
+                                                               : StagesOfPositions(positions.first, positions.second),
+                                 file, sheetColliders, options)
+            : *speed ? MeasureSpeed()
+                     : Endure(retries, monkeySeconds, options);
         return asExpected ? 0 : kExitUnexpected;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "quendrix-playtest: {}\n", failure.what());
