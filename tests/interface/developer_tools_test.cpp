@@ -1,7 +1,10 @@
+#include "interface/developer/developer_tools.h"
 #include "engine/device/device.h"
 #include "engine/visual/draw_list.h"
 #include "engine/visual/photos.h"
 #include "engine/visual/visual.h"
+#include "framework/names.h"
+#include "framework/navigation/scene_navigator.h"
 #include "interface/screen_test.h"
 
 namespace {
@@ -16,7 +19,7 @@ TEST_F(DeveloperToolsTest, TheLevelSelectListsEveryPositionAndJumpsToOneThatHasA
     BootScene("LevelSelect");
     RunSeconds(0.5f);
     const auto caption = [](const char* tile) { return Find(tile)->GetInChildren<UILabel>()->Text(); };
-    EXPECT_EQ(Find("Tiles")->ChildCount(), 217);
+    EXPECT_EQ(Find("Tiles")->ChildCount(), 217 + DeveloperTools::StagesOutsideTheOrder().size());
     EXPECT_EQ(caption("Position2"), "37\n2");
     EXPECT_EQ(caption("Position3"), "Not implement\nyet");
     EXPECT_FALSE(CanClick("Position3"));
@@ -24,6 +27,35 @@ TEST_F(DeveloperToolsTest, TheLevelSelectListsEveryPositionAndJumpsToOneThatHasA
     Click("Position2");
     ASSERT_TRUE(RunUntil([] { return Scenes::FindObject("Lever0") != nullptr; }));
     EXPECT_EQ(CommonDefine::CurrentStage(), 2);
+}
+
+TEST_F(DeveloperToolsTest, ATemplateOutsideThePlayOrderIsListedAndPlaysAtTheTrialPositionUntilTheListIsBack) {
+    Resources::Provide("stages/Stage_9999", kLevers);
+    const std::vector<int> outside = DeveloperTools::StagesOutsideTheOrder();
+    ASSERT_TRUE(std::ranges::is_sorted(outside));
+    ASSERT_THAT(outside, testing::Contains(9999));
+    Resources::Provide("scenes/LevelSelect",
+                       "{UIRoot: {}, objects: [{use: screens/level_tiles, LevelSelectScene: {from: 199}}]}");
+    BootScene("LevelSelect");
+    RunSeconds(0.5f);
+    EXPECT_EQ(Find("Outside9999")->GetInChildren<UILabel>()->Text(), "9999\n-");
+
+    Click("Outside9999");
+    ASSERT_TRUE(RunUntil([] { return Scenes::FindObject("Lever0") != nullptr; }));
+    EXPECT_EQ(CommonDefine::CurrentStage(), DeveloperTools::kTrialPosition);
+
+    // Back in the list, the trial position's address leads to its own template again.
+    const std::string trialPath =
+        "stages/" + CommonDefine::StageAddress(CommonDefine::GetStageIndexByOrder(DeveloperTools::kTrialPosition));
+    const bool onDisk = Resources::Locate(trialPath + ".yaml").has_value();
+    EXPECT_TRUE(Resources::Exists(trialPath));
+    SceneNavigator::Instance()->MoveToScene(SceneName::LEVEL_SELECT);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Resources::Exists(trialPath), onDisk);
+    if (onDisk) {
+        EXPECT_EQ(Resources::ReadData(trialPath).Hash(),
+                  Data::Parse(*Resources::ReadFile(trialPath + ".yaml"), trialPath).Hash());
+    }
 }
 
 TEST_F(DeveloperToolsTest, TheZoomWaitsForThePlayScenesCamera) {

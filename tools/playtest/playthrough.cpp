@@ -11,14 +11,13 @@
 #include "engine/device/input.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_input.h"
+#include "interface/developer/developer_tools.h"
 #include "platform/host/desktop_host.h"
 #include "playtest/aim.h"
 #include "playtest/watcher.h"
 
 namespace {
 
-/// Where a stage outside the play order is played: past every tutorial, and with no prize room after it.
-constexpr int kLatePosition = 200;
 constexpr float kSettleSeconds = 0.5f;
 constexpr float kPatienceSeconds = 60;
 /// The presses that lead through the result screens without a video or a purchase.
@@ -35,11 +34,11 @@ double ProcessorMilliseconds() {
 
 void SelectStage(const StageFile& stage, bool hint) {
     if (Resources::ReadFile(stage.path + ".yaml") != stage.text) Resources::Provide(stage.path, stage.text);
-    if (!stage.position) {
-        const std::string address = CommonDefine::StageAddress(CommonDefine::GetStageIndexByOrder(kLatePosition));
-        Resources::Provide("stages/" + address, "use: " + stage.path);
+    if (stage.position) {
+        CommonDefine::SetCurrentStage(*stage.position);
+    } else {
+        DeveloperTools::PlayTrial(stage.path);
     }
-    CommonDefine::SetCurrentStage(stage.position.value_or(kLatePosition));
     if (hint) CommonDefine::SetIsShowHintForStage(CommonDefine::CurrentStage(), true);
 }
 

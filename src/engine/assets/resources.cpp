@@ -258,6 +258,14 @@ void Resources::Provide(std::string_view path, std::optional<std::string> text) 
     library.shelf.reset();
 }
 
+void Resources::Withdraw(std::string_view path) {
+    Library& library = PerRun<Library>();
+    if (const auto provided = library.provided.find(path); provided != library.provided.end()) {
+        library.provided.erase(provided);
+        library.shelf.reset();
+    }
+}
+
 std::shared_ptr<void>& Resources::KeptSlot(const std::type_info& type) {
     return PerRun<Library>().Files().kept[type];
 }

@@ -49,6 +49,8 @@ public:
 
     /// Makes `text` the content of a YAML file until the engine stops, or with nothing makes the file missing.
     static void Provide(std::string_view path, std::optional<std::string> text);
+    /// Undoes `Provide`: the file is the one on disk again, if there is one.
+    static void Withdraw(std::string_view path);
 
 private:
     static std::shared_ptr<void>& KeptSlot(const std::type_info& type);

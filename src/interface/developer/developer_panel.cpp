@@ -3,11 +3,13 @@
 #include "engine/time/time.h"
 #include "framework/define.h"
 #include "framework/main_manager.h"
+#include "interface/developer/developer_tools.h"
 #include "interface/hud/ui_manager.h"
 
 namespace {
 
-/// The developers' corner of the heads-up display. Nothing in the game opens it.
+/// The developers' corner of the heads-up display. The player's game never shows it; the game's `--developer`
+/// option shows its toggle.
 class DeveloperPanel final : public Component {
     Ref<SceneObject> _testRegion, _buttonOnUI, _buttonOffUI;
     Ref<UILabel> _lblCheatAllSkins, _testModeLabel;
@@ -20,6 +22,7 @@ class DeveloperPanel final : public Component {
 
     void FirstActive() override {
         for (const Ref<SceneObject> part : {_testRegion, _buttonOnUI, _buttonOffUI}) Hide(part);
+        if (DeveloperTools::Offered()) Show(_buttonOnUI);
     }
 
     void OnUI() { ShowPanel(true); }
@@ -44,6 +47,7 @@ class DeveloperPanel final : public Component {
     static bool LeavePosition() {
         if (!UIManager::Instance()->TakeTouch()) return false;
         MainManager::Instance()->NextStage.Release();
+        DeveloperTools::EndTrial();
         // This stage may be frozen, and the cover over a missing one lifts on game time.
         Time::SetScale(1);
         return true;

@@ -5,8 +5,14 @@
 #include "engine/ui/ui_touch_area.h"
 #include "framework/names.h"
 #include "framework/navigation/scene_navigator.h"
+#include "interface/developer/developer_tools.h"
 
 void LevelSelectTile::FirstActive() {
+    if (OutsideStage > 0) {
+        // Such a tile is made only for a template that exists.
+        _lblDisplay->SetText(fmt::format("{}\n-", OutsideStage));
+        return;
+    }
     const int stage = CommonDefine::GetStageIndexByOrder(Index);
     _lblDisplay->SetText(fmt::format("{}\n{}", stage, Index));
     Addresses::Locate(CommonDefine::StageAddress(stage), this, [this](bool found) {
@@ -17,7 +23,11 @@ void LevelSelectTile::FirstActive() {
 }
 
 void LevelSelectTile::OnClick() {
-    CommonDefine::SetCurrentStage(Index);
+    if (OutsideStage > 0) {
+        DeveloperTools::PlayTrial(CommonDefine::StageAddress(OutsideStage).insert(0, "stages/"));
+    } else {
+        CommonDefine::SetCurrentStage(Index);
+    }
     LoadScene();
 }
 
