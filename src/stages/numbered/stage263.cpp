@@ -1,35 +1,10 @@
 #include "stages/script.h"
+#include "stages/shared/charge_wind.h"
 
 namespace {
 
-/// The wind of one fan: while it blows, it pushes a charge that stands in it along the charge's own x.
-class FanTrigger263 final : public Component {
-    /// Change of speed a physics step.
-    float _velocity = -1;
-    Ref<SwitchObject> _lever;
-    bool _isOn = true;
-    FIELDS(_velocity, _lever, _isOn)
-
-    bool _isStartStage = false;
-
-    void Enabled() override {
-        ListenWhileEnabled(_lever->SwitchEvent, &FanTrigger263::Lever_SwitchEvent);
-        ListenWhileEnabled(TapToStart::TapOnObj, &FanTrigger263::StartStage);
-    }
-
-    void StartStage() { _isStartStage = true; }
-    // Every pull swaps it, whichever way the lever went.
-    void Lever_SwitchEvent() { _isOn = !_isOn; }
-
-    void TriggerEnter(Ref<Collider> other) override { Blow(other); }
-    void TriggerStay(Ref<Collider> other) override { Blow(other); }
-
-    void Blow(Ref<Collider> other) {
-        if (!_isStartStage || !_isOn || !other->Object()->NameContains("tnt")) return;
-        const Ref<RigidBody> body = other->Object()->Get<RigidBody>();
-        if (body) body->AddForce(other->Object()->Right() * _velocity, Push::VelocityChange);
-    }
-};
+/// The wind of one fan, which its lever swaps on and off.
+class FanTrigger263 final : public ChargeWind {};
 
 /// Three fans blow a charge about while the target walks to the exit. The lever swaps the first two for the third and
 /// halts him; pulled back, it swaps them again and sends him on. The charge kills him only from inside the blast box.
