@@ -1,5 +1,5 @@
-#include "engine/visual/mesh_renderer.h"
 #include "stages/script.h"
+#include "stages/shared/radio_remote.h"
 
 namespace {
 
@@ -39,12 +39,7 @@ class Stage271 final : public Component {
 
     void Switch_SwitchEvent(bool isOn, Ref<SceneObject>) {
         _isMagnetOn = isOn;
-        _switchLight->SetMaterial(isOn ? _greenMat : _redMat);
-        if (isOn) {
-            _wifi->Play();
-        } else {
-            _wifi->Stop();
-        }
+        ShowRemote(isOn, _switchLight, _redMat, _greenMat, _wifi);
     }
 
     void Enemy_Dead() { _isDead = true; }
