@@ -1,7 +1,18 @@
 #include "interface/hints/hint_aim.h"
 
+#include "engine/rope/rope_line.h"
 #include "engine/tween/tween.h"
 #include "interface/hints/hint_indicator.h"
+
+namespace {
+
+/// A rope is tapped at its middle, which moves with its ends and its load though the rope's own object stays put.
+Vec3 FollowPoint(Ref<SceneObject> target) {
+    const Ref<RopeLine> rope = target->Get<RopeLine>();
+    return rope && rope->ElementCount() > 0 ? rope->Middle() : target->Position();
+}
+
+}  // namespace
 
 void HintAim::Enabled() {
     _isShowHintPress = false;
@@ -18,13 +29,13 @@ void HintAim::Frame() {
     const bool hadTarget = _target.Id() != Handle{};
     if (AimWasNull()) return HideAim();
     if (hadTarget && !(_target && _target->IsShown())) HideAim();
-    if (_target && _shouldFollow) Object()->SetPosition(_target->Position() - _startOffset);
+    if (_target && _shouldFollow) Object()->SetPosition(FollowPoint(_target) - _startOffset);
 }
 
 void HintAim::SetTarget(Ref<SceneObject> target, Ref<SwitchObject> hideAfterSwitch) {
     _target = target;
     _hideAfterSwitch = hideAfterSwitch;
-    _startOffset = target->Position() - Object()->Position();
+    _startOffset = FollowPoint(target) - Object()->Position();
 }
 
 bool HintAim::SwitchIsSpent() const {
