@@ -5,6 +5,7 @@
 #include "engine/visual/visual.h"
 #include "framework/names.h"
 #include "framework/navigation/scene_navigator.h"
+#include "interface/developer/level_select_tile.h"
 #include "interface/screen_test.h"
 
 namespace {
@@ -35,12 +36,13 @@ TEST_F(DeveloperToolsTest, ATemplateOutsideThePlayOrderIsListedAndPlaysAtTheTria
     ASSERT_TRUE(std::ranges::is_sorted(outside));
     ASSERT_THAT(outside, testing::Contains(9999));
     Resources::Provide("scenes/LevelSelect",
-                       "{UIRoot: {}, objects: [{use: screens/level_tiles, LevelSelectScene: {from: 199}}]}");
+                       "{UIRoot: {}, objects: [{use: screens/level_tiles, LevelSelectScene: {from: 217}}]}");
     BootScene("LevelSelect");
     RunSeconds(0.5f);
     EXPECT_EQ(Find("Outside9999")->GetInChildren<UILabel>()->Text(), "9999\n-");
 
-    Click("Outside9999");
+    // The list may run on past the window, and scrolling is not what is tested here.
+    Find("Outside9999")->Get<LevelSelectTile>()->OnClick();
     ASSERT_TRUE(RunUntil([] { return Scenes::FindObject("Lever0") != nullptr; }));
     EXPECT_EQ(CommonDefine::CurrentStage(), DeveloperTools::kTrialPosition);
 
