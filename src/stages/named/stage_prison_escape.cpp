@@ -104,10 +104,8 @@ class StagePrisonEscape final : public Component {
             .Call([this] {
                 if (IsGotPrisioner) return;
                 StrikePose(Warden, kWalk);
-                const Ref<ObjectMovement> movement = WardenMovement();
-                movement->SetPathManual(PathWardenToFloor, kWardenUpSpeed);
-                movement->MovePathManual();
-                movement->MoveDone.Add(this, [this] { WardenAtCassette(); });
+                SendAlong(Warden->Object(), PathWardenToFloor, kWardenUpSpeed);
+                WardenMovement()->MoveDone.Add(this, [this] { WardenAtCassette(); });
             });
     }
 
@@ -121,11 +119,9 @@ class StagePrisonEscape final : public Component {
     void LockGotBroke() {
         Tween().LocalRotate(PrisonDoor, PrisonDoor->LocalAngles() + Vec3{0, 90, 0}, kCellDoorSeconds).Linear();
         PrisonerWarEscape = true;
-        const Ref<ObjectMovement> movement = PrisonerMovement();
-        movement->SetPathManual(PathPrisonerOut, kPrisonerSpeed);
-        movement->MovePathManual();
+        SendAlong(Target->Object(), PathPrisonerOut, kPrisonerSpeed);
         Prisoner()->RunStaticAnimation();
-        movement->MoveDone.Add(this, [this] { PrisonerAtExit(); });
+        PrisonerMovement()->MoveDone.Add(this, [this] { PrisonerAtExit(); });
 
         Tween()
             .Sequence()
@@ -150,11 +146,9 @@ class StagePrisonEscape final : public Component {
             .Interval(kPrisonerWaits)
             .Call([this] {
                 PlayTweenOn(DoorExit);
-                const Ref<ObjectMovement> movement = PrisonerMovement();
-                movement->SetPathManual(PathPrisionerExit, kPrisonerSpeed);
-                movement->MovePathManual();
+                SendAlong(Target->Object(), PathPrisionerExit, kPrisonerSpeed);
                 Prisoner()->RunStaticAnimation();
-                movement->MoveDone.Add(this, [] { GameOver(); });
+                PrisonerMovement()->MoveDone.Add(this, [] { GameOver(); });
             })
             .Interval(kExitDoorOpenFor)
             .Call([this] { TweenOn(DoorExit)->PlayBack(); });
@@ -164,12 +158,16 @@ class StagePrisonEscape final : public Component {
         ShowDangeMark();
         IsGotPrisioner = true;
         StrikePose(Warden, kRun);
+        SendWarden(PathCatchPrisioner, kCatchSpeed, [this] { WardenCatchPrisioner(); });
+    }
+
+    /// Drops whatever he was to do on arrival, stops him where he is, and sends him along the path instead.
+    void SendWarden(Ref<SceneObject> path, float speed, std::function<void()> arrived) {
         const Ref<ObjectMovement> movement = WardenMovement();
         movement->ResetMoveDoneEvent();
         movement->StopMove();
-        movement->SetPathManual(PathCatchPrisioner, kCatchSpeed);
-        movement->MovePathManual();
-        movement->MoveDone.Add(this, [this] { WardenCatchPrisioner(); });
+        SendAlong(Warden->Object(), path, speed);
+        movement->MoveDone.Add(this, std::move(arrived));
     }
 
     void WardenOnTheFloor(bool value, Ref<SceneObject>) {
@@ -182,12 +180,7 @@ class StagePrisonEscape final : public Component {
         if (WardenAlreadyMoveDown) return;
         WardenAlreadyMoveDown = true;
         StrikePose(Warden, kWalk);
-        const Ref<ObjectMovement> movement = WardenMovement();
-        movement->ResetMoveDoneEvent();
-        movement->StopMove();
-        movement->SetPathManual(PathWardenGoDown, kWardenDownSpeed);
-        movement->MovePathManual();
-        movement->MoveDone.Add(this, [this] { StrikePose(Warden, kStand); });
+        SendWarden(PathWardenGoDown, kWardenDownSpeed, [this] { StrikePose(Warden, kStand); });
     }
 
     void WardenCatchPrisioner() {
