@@ -1,23 +1,5 @@
+#include "stages/numbered/check_barrel_drop103.h"
 #include "stages/script.h"
-
-/// The trigger in a hole that holds the barrel which rolls into it: the hole is bridged from then on.
-class CheckBarrelDrop103 final : public Component {
-public:
-    bool IsFilled = false;
-
-private:
-    Ref<RigidBody> _barrel;
-    /// Also switches off the barrel's collider when it arrives.
-    bool _isDisableBox = false;
-    FIELDS(_barrel, _isDisableBox)
-
-    void TriggerEnter(Ref<Collider> other) override {
-        if (!other->Object()->NameContains("barrel")) return;
-        if (_isDisableBox) _barrel->Object()->Get<Collider>()->SetEnabled(false);
-        _barrel->SetKinematic(true);
-        IsFilled = true;
-    }
-};
 
 REGISTER_COMPONENT(CheckBarrelDrop103)
 
