@@ -98,6 +98,24 @@ TEST_F(HintsTest, AMarkerFollowsItsTargetAndGoesWithIt) {
     EXPECT_EQ(Markers(), "...");
 }
 
+TEST_F(HintsTest, AMarkerOnARopeFollowsTheRopeWhenItsEndsMove) {
+    PlayStage(R"(
+Stage: {}
+objects:
+  - {name: Left, at: [-2, 9]}
+  - {name: Right, at: [2, 9]}
+  - {name: Line, use: tap_rope, from: Left, to: Right}
+hints: [Line]
+)");
+    Click("HintButton");
+    EXPECT_EQ(Markers(), "X");
+    const Vec3 before = Find("HintMarker1")->Position();
+    Find("Left")->SetPosition({1, 9, 0});
+    Find("Right")->SetPosition({5, 9, 0});
+    EXPECT_EQ(Markers(), "X");
+    EXPECT_TRUE(Near(Find("HintMarker1")->Position(), before + Vec3{3, 0, 0}));
+}
+
 TEST_F(HintsTest, AHiddenMarkerLeavesEveryEventThatItJoined) {
     Play(kPlainPosition, "hints: [{on: Lever0, step: 2, hideStep: 2}]");
     HintIndicator::ShowAimByIndex(2);
