@@ -39,4 +39,14 @@ inline void Fire(Component& script, Ref<SceneObject> model,
     Fly(script, bullet, hit->point).OnComplete([bullet, heading, normal, bounce] { bounce(bullet, heading, normal); });
 }
 
+/// After a bounce: flies the bullet on along the mirrored way, to whatever it meets, another mirror too, and `past`
+/// beyond, where it goes. Into nothing it stays at the mirror.
+inline void FlyOn(Component& script, Ref<SceneObject> bullet, Vec3 heading, Vec3 normal, float past) {
+    if (!bullet) return;
+    const Vec3 bounced = glm::reflect(heading, normal);
+    const std::optional<RayHit> hit = Physics::Raycast({bullet->Position(), bounced});
+    if (!hit) return;
+    Fly(script, bullet, hit->point + glm::normalize(bounced) * past).OnComplete([bullet] { Hide(bullet); });
+}
+
 }  // namespace MirrorShot

@@ -46,18 +46,7 @@ private:
     void Shoot() {
         HintIndicator::ShowAimByIndex(2);
         MirrorShot::Fire(*this, Bullet, [this](Ref<SceneObject> bullet, Vec3 heading, Vec3 normal) {
-            Bounce(bullet, heading, normal);
-        });
-    }
-
-    /// Whatever the bounced bullet meets ends its flight, another mirror too.
-    void Bounce(Ref<SceneObject> bullet, Vec3 heading, Vec3 normal) {
-        if (!bullet) return;
-        const Vec3 bounced = glm::reflect(heading, normal);
-        const std::optional<RayHit> hit = Physics::Raycast({bullet->Position(), bounced});
-        if (!hit) return;
-        MirrorShot::Fly(*this, bullet, hit->point + glm::normalize(bounced) * kPastBounce).OnComplete([bullet] {
-            Hide(bullet);
+            MirrorShot::FlyOn(*this, bullet, heading, normal, kPastBounce);
         });
     }
 };
