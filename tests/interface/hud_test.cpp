@@ -6,6 +6,7 @@
 #include "engine/ui/ui_sprite.h"
 #include "framework/names.h"
 #include "framework/saving/user_data.h"
+#include "interface/developer/developer_tools.h"
 #include "interface/screen_test.h"
 
 namespace {
@@ -283,12 +284,21 @@ TEST_F(HudTest, TheDeveloperPanelStepsRoundThePlayOrder) {
     ProvideStage(CommonDefine::MaxStage(), kLevers);
     Open(1);
     EXPECT_FALSE(Find("TestRegion")->IsShown());
+    EXPECT_FALSE(Find("ShowPanelButton")->IsShown());
     Find("Developer")->Send("OnUI");
     Click("AllSkinsButton");
     EXPECT_TRUE(CommonDefine::CheatUnlockAllSkins());
     ExpectAttemptAt(CommonDefine::MaxStage(), [&] { Click("PreviousStageButton"); });
     Find("Developer")->Send("OnUI");
     ExpectAttemptAt(1, [&] { Click("NextStageButton"); });
+}
+
+TEST_F(HudTest, TheDeveloperOptionOffersThePanelsToggle) {
+    DeveloperTools::Offer(true);
+    Open(kPlainPosition);
+    DeveloperTools::Offer(false);
+    EXPECT_TRUE(Find("ShowPanelButton")->IsShown());
+    EXPECT_FALSE(Find("TestRegion")->IsShown());
 }
 
 TEST_F(HudTest, AFollowingCameraWaitsForSomethingToFollow) {
