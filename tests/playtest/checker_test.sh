@@ -52,6 +52,11 @@ expect 0 '' '"ok":true'
 # He runs by in a moment, which leaves no time to be late.
 expect 1 's/speed: 2/speed: 8/; s/2.5, Prop/0.55, Prop/' \
     'rule 2 (stages/case.yaml:16): route "win" fails with tap 1 ("Prop") alone off by +0.06 s'
+# A tap keyed to him follows him when he comes later, and its leeway counts from its cue.
+keyed='s/\[-6, 0\]/[-9, 0]/g; s/\[2.5, Prop\]/[{when: {watched: Enemy, at: [-1.5, 1], size: [1, 4, 4]}, after: 0.3}, Prop]/'
+expect 0 "$keyed" '"ok":true'
+expect 1 "$keyed; s/after: 0.3/after: 0.65/" 'rule 2 (stages/case.yaml:16): route "win" ends in NONE on seed 2 with its taps off by +0.12 s'
+expect 1 "$keyed; s/after: 0.3/after: -1/" 'stages/case.yaml:16: a tap cannot come before its cue'
 # A marker that stands from the start tells the player to tap before he comes.
 expect 1 's/^hints: .*/hints: [Prop]/' \
     'rule 5 (stages/case.yaml:16): route "win" fails with tap 1 ("Prop") made at 0.05 s (NONE)'

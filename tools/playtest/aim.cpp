@@ -62,6 +62,10 @@ Vec3 MiddleOf(Ref<SceneObject> target) {
 
 }  // namespace
 
+Ref<SceneObject> Aim::Find(std::string_view path) {
+    return FindTarget(path);
+}
+
 std::optional<Aim> Aim::For(const Tap& tap) {
     if (tap.pixel) return Aim({tap.pixel->x, Screen::Size().y - tap.pixel->y}, {});
     if (tap.target.empty()) {
@@ -69,7 +73,7 @@ std::optional<Aim> Aim::For(const Tap& tap) {
         const std::optional<RayHit> hit = ShotAt(point);
         return Aim(point, hit ? hit->object : nullptr);
     }
-    const Ref<SceneObject> target = FindTarget(tap.target);
+    const Ref<SceneObject> target = Find(tap.target);
     if (!target) return std::nullopt;
     return Aim(Camera::Main()->WorldToScreen(MiddleOf(target) + tap.offset), target);
 }

@@ -11,6 +11,8 @@ class Aim {
 public:
     /// Nothing if its target is not there or hidden. Of several with the name, the outermost and then newest counts.
     static std::optional<Aim> For(const Tap& tap);
+    /// The stage's object of that name or path, as a tap finds its target.
+    static Ref<SceneObject> Find(std::string_view path);
     /// What a shot at a screen point would hit.
     static std::optional<RayHit> ShotAt(Vec2 point);
 

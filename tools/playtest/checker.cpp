@@ -128,7 +128,9 @@ private:
                                CheckSilhouettes(picture, win.taps[index], aimedAt, used, how);
                                if (!marked[index])
                                    Note(Rule::Hinted, win.taps[index].where, "no hint marker has stood on this tap");
-                               if (screen == kScreens[0]) _amber.Sight(picture, index, win.taps[index].seconds, used);
+                               // A tap with a cue has no seconds of its own: it is being made now.
+                               const float seconds = win.taps[index].cue ? game.Seconds() : win.taps[index].seconds;
+                               if (screen == kScreens[0]) _amber.Sight(picture, index, seconds, used);
                                std::ranges::copy(aimedAt, std::back_inserter(used));
                            }});
                  game.afterFrame = nullptr;
@@ -206,10 +208,12 @@ private:
     void CheckTapWindows(const Route& win) {
         if (_stage.except.contains("timing")) return;
         Play("on route \"win\" with one tap moved", {}, [&](Playthrough& game) {
+            // Moved from its own moment, which for a tap with a cue this game shows.
+            const Route pinned = Pinned(win, MomentsOf(game, win));
             size_t made = 0;
             for (size_t i = 0; i < win.taps.size(); ++i) {
-                const Route before = Before(win, i);
-                const float first = win.taps[i].seconds + kTapShifts.front();
+                const Route before = Before(pinned, i);
+                const float first = pinned.taps[i].seconds + kTapShifts.front();
                 made = PlayRoute(game, before, {.maxSeconds = first - kLeadSeconds, .firstTap = made});
                 const std::string failed = PlayInCopy(game, [&](Playthrough& here) {
                     std::vector<std::string> failed;
@@ -217,7 +221,7 @@ private:
                     for (const float shift : kTapShifts) {
                         // With one tap, the limits are the sloppy runs' own.
                         if (win.taps.size() == 1 && std::abs(shift) == Slip::kSeconds) continue;
-                        if (PlayShiftedInCopy(here, hereMade, win, {i, win.taps[i].seconds + shift}) != Outcome::Win)
+                        if (PlayShiftedInCopy(here, hereMade, win, {i, pinned.taps[i].seconds + shift}) != Outcome::Win)
                             failed.push_back(fmt::format("{:+.2f} s", shift));
                     }
                     return fmt::format("{}", fmt::join(failed, ", "));
@@ -235,16 +239,17 @@ private:
         Play("on route \"win\" with the hint", {.hint = true}, [&](Playthrough& game) {
             const HintWaits waits =
                 ReadWaits(PlayInCopy(game, [&](Playthrough& copy) { return Write(MeasureHintWaits(copy, win)); }));
+            const Route pinned = Pinned(win, MomentsOf(game, win));
             size_t made = 0;
             for (size_t i = 0; i < win.taps.size(); ++i) {
-                const Tap& tap = win.taps[i];
-                const Route before = Before(win, i);
+                const Tap& tap = pinned.taps[i];
+                const Route before = Before(pinned, i);
                 // Its marker is looked for once the tap before has been taken.
-                const float from = i == 0 ? 0 : win.taps[i - 1].seconds + 2 * Time::kFrame;
+                const float from = i == 0 ? 0 : pinned.taps[i - 1].seconds + 2 * Time::kFrame;
                 made = PlayRoute(game, before, {.maxSeconds = from, .firstTap = made});
                 const std::string failed = PlayInCopy(game, [&](Playthrough& here) {
                     const std::vector<Stretch> stretches = ReadStretches(PlayInCopy(here, [&](Playthrough& copy) {
-                        return Write(MarkerStretches(copy, win, i, tap.seconds + kHintPatienceSeconds, made));
+                        return Write(MarkerStretches(copy, pinned, i, tap.seconds + kHintPatienceSeconds, made));
                     }));
                     std::vector<float> moments = MomentsWithin(stretches, kHintMomentSpacing);
                     // Those near its own moment are the business of the timing rule.

@@ -31,6 +31,15 @@ Vec2 MonkeyPoint(RandomStream& random) {
     return Screen::Size() * Vec2{random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f)};
 }
 
+/// Its seconds, or if its cue is seen now, the moment that follows from it.
+std::optional<float> MomentOf(const Tap& tap, float now) {
+    if (!tap.cue) return tap.seconds;
+    const Ref<SceneObject> watched = Aim::Find(tap.cue->watched);
+    if (!watched || !watched->IsShown()) return std::nullopt;
+    const bool inside = glm::all(glm::lessThanEqual(glm::abs(watched->Position() - tap.cue->at), tap.cue->size / 2.0f));
+    return inside ? std::optional(now + tap.cue->after) : std::nullopt;
+}
+
 }  // namespace
 
 std::vector<Slip> Slip::Draw(const Route& route, uint64_t seed) {
@@ -46,17 +55,25 @@ std::vector<Slip> Slip::Draw(const Route& route, uint64_t seed) {
 
 size_t PlayRoute(Playthrough& game, const Route& route, const RouteOptions& options) {
     size_t next = options.firstTap;
+    // Of the next tap, once it is known.
+    std::optional<float> moment;
+    if (options.moments) options.moments->resize(route.taps.size());
     while (game.Result() == Outcome::None && !game.Reloaded() && game.Seconds() < options.maxSeconds) {
+        if (next < route.taps.size() && !moment) {
+            moment = MomentOf(route.taps[next], game.Seconds());
+            if (moment && options.moments) options.moments->at(next) = moment;
+        }
         const Slip slip = next < options.slips.size() ? options.slips[next] : Slip{};
         // A press queued now is taken in the coming frame.
         const float taken = game.Seconds() + Time::kFrame * 1.5f;
         if (next < route.taps.size() &&
-            (options.isDue ? options.isDue(next, taken) : taken > route.taps[next].seconds + slip.seconds)) {
+            (options.isDue ? options.isDue(next, taken, moment) : moment && taken > *moment + slip.seconds)) {
             const Tap& tap = route.taps[next];
             const std::optional<Aim> aim = Aim::For(tap);
             if (options.beforeTap) options.beforeTap(next, aim);
             if (aim) game.Press(aim->Point() + slip.pixels, tap.target);
             ++next;
+            moment.reset();
         }
         game.RunFrame();
     }

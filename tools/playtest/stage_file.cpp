@@ -25,8 +25,24 @@ std::optional<int> PositionOf(int number) {
     return found == order.end() ? std::nullopt : std::optional(static_cast<int>(found - order.begin()) + 1);
 }
 
+Cue ReadCue(const Data& data) {
+    data.AllowKeys({"when", "after"});
+    const Data zone = data["when"];
+    zone.AllowKeys({"watched", "at", "size"});
+    Cue cue{.watched = zone["watched"].Text(), .at = Read<Vec3>(zone["at"])};
+    if (zone.Has("size")) cue.size = Read<Vec3>(zone["size"]);
+    if (data.Has("after")) cue.after = data["after"].Float();
+    if (cue.after < 0) data.Fail("a tap cannot come before its cue");
+    return cue;
+}
+
 Tap ReadTap(const Data& data) {
-    Tap tap{.seconds = data[0].Float(), .where = data.Where()};
+    Tap tap{.where = data.Where()};
+    if (data[0].IsMap()) {
+        tap.cue = ReadCue(data[0]);
+    } else {
+        tap.seconds = data[0].Float();
+    }
     if (data[1].IsList()) {
         tap.offset = Read<Vec3>(data[1]);
     } else {
@@ -40,7 +56,12 @@ Route ReadRoute(const Data& name, const Data& data) {
     data.AllowKeys({"taps", "expect"});
     Route route{.name = name.Text(), .expected = Read<Outcome>(data["expect"]), .where = name.Where()};
     for (const Data& tap : data["taps"].Items()) route.taps.push_back(ReadTap(tap));
-    if (!std::ranges::is_sorted(route.taps, {}, &Tap::seconds)) data.Fail("the taps are not in order of time");
+    // A tap with a cue waits for the one before, so only the others have times to keep in order.
+    std::vector<float> times;
+    for (const Tap& tap : route.taps) {
+        if (!tap.cue) times.push_back(tap.seconds);
+    }
+    if (!std::ranges::is_sorted(times)) data.Fail("the taps are not in order of time");
     return route;
 }
 

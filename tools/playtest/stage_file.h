@@ -19,10 +19,23 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A moment that the scene gives: when an object is inside a box, as a person who watches it would tap.
+struct Cue {
+    /// A name or a path.
+    std::string watched;
+    /// The middle of the box, in the world.
+    Vec3 at{};
+    Vec3 size{2, 2, 2};
+    /// From when it is first seen inside.
+    float after = 0;
+};
+
 /// One tap of a route: on an object, on a point in the world, or on a pixel.
 struct Tap {
-    /// Since play began.
+    /// Since play began. For a tap with a cue, only once the route has been played to it.
     float seconds = 0;
+    /// The tap comes then instead, and is looked for from the tap before on.
+    std::optional<Cue> cue;
     /// A name or a path; empty for the other kinds.
     std::string target;
     /// From the middle of the target's tap area, or else the point in the world.

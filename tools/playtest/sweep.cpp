@@ -52,9 +52,9 @@ bool MarkerStandsOn(const Tap& tap) {
 HintWaits MeasureHintWaits(Playthrough& game, const Route& route) {
     HintWaits waits(route.taps.size());
     Heeding heeding;
-    PlayRoute(game, route, {.isDue = [&](size_t index, float taken) {
+    PlayRoute(game, route, {.isDue = [&](size_t index, float taken, std::optional<float> moment) {
                   const std::optional<float> stood = heeding.Watch(route.taps[index], taken);
-                  if (taken <= route.taps[index].seconds) return false;
+                  if (!moment || taken <= *moment) return false;
                   waits[index] = stood;
                   heeding.Tapped(taken);
                   return true;
@@ -70,12 +70,13 @@ RouteOptions Shifted(const Route& route, const Shift& shift, const HintWaits* wa
     const std::vector<Tap> taps = route.taps;
     const HintWaits heed = waits ? *waits : HintWaits();
     auto heeding = std::make_shared<Heeding>();
-    options.isDue = [=](size_t index, float taken) {
+    options.isDue = [=](size_t index, float taken, std::optional<float> moment) {
         bool due = false;
         if (index == shift.tap) {
             due = taken > shift.seconds;
-        } else if (index < shift.tap || heed.empty()) {
-            due = taken > taps[index].seconds;
+        } else if (index < shift.tap || heed.empty() || (!heed[index] && taps[index].cue)) {
+            // A tap with a cue follows the scene rather than the tap before.
+            due = moment && taken > *moment;
         } else if (const std::optional<float> wait = heed[index]) {
             const std::optional<float> stood = heeding->Watch(taps[index], taken);
             due = stood && *stood >= *wait - Time::kFrame / 2;
@@ -87,6 +88,30 @@ RouteOptions Shifted(const Route& route, const Shift& shift, const HintWaits* wa
         return due;
     };
     return options;
+}
+
+std::vector<std::optional<float>> MomentsOf(Playthrough& game, const Route& route) {
+    if (std::ranges::none_of(route.taps, [](const Tap& tap) { return tap.cue.has_value(); })) {
+        std::vector<std::optional<float>> moments;
+        for (const Tap& tap : route.taps) moments.emplace_back(tap.seconds);
+        return moments;
+    }
+    return ReadWaits(PlayInCopy(game, [&](Playthrough& copy) {
+        std::vector<std::optional<float>> moments;
+        PlayRoute(copy, route, {.moments = &moments});
+        return Write(moments);
+    }));
+}
+
+Route Pinned(const Route& route, const std::vector<std::optional<float>>& moments, float never) {
+    Route pinned = route;
+    for (size_t i = 0; i < pinned.taps.size(); ++i) {
+        Tap& tap = pinned.taps[i];
+        if (!tap.cue) continue;
+        tap.seconds = i < moments.size() && moments[i] ? *moments[i] : never;
+        tap.cue.reset();
+    }
+    return pinned;
 }
 
 Route Before(const Route& route, size_t tap) {

@@ -46,6 +46,16 @@ Outcome PlayShiftedInCopy(Playthrough& game, size_t& made, const Route& route, c
 /// stands, until `until`.
 std::vector<Stretch> MarkerStretches(Playthrough& game, const Route& route, size_t tap, float until, size_t made = 0);
 
+/// Each tap's moment, as the route makes it in this game from the start tap on, which a copy plays out when a tap has a
+/// cue. None for a tap that is not reached.
+std::vector<std::optional<float>> MomentsOf(Playthrough& game, const Route& route);
+
+/// The route with each tap that has a cue made at its moment instead, or at `never` if it has none, which by default is
+/// when a route's time is up. In the game that gave the moments it plays just as the route does, and unlike the route
+/// it can be stopped and played on anywhere.
+Route Pinned(const Route& route, const std::vector<std::optional<float>>& moments,
+             float never = RouteOptions{}.maxSeconds);
+
 /// The route's taps before `tap`.
 Route Before(const Route& route, size_t tap);
 

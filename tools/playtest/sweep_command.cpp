@@ -32,7 +32,6 @@ bool SweepTap(const SweepRequest& request) {
     if (request.tap < 1 || request.tap > route.taps.size())
         throw BadRequest(fmt::format("{}: route \"{}\" has no tap {}", route.where, route.name, request.tap));
     const size_t index = request.tap - 1;
-    const Tap& tap = route.taps[index];
 
     Playthrough::Options options = request.options;
     options.hint |= request.heedHints;
@@ -43,16 +42,19 @@ bool SweepTap(const SweepRequest& request) {
     std::optional<HintWaits> waits;
     if (request.heedHints)
         waits = ReadWaits(PlayInCopy(game, [&](Playthrough& copy) { return Write(MeasureHintWaits(copy, route)); }));
+    // The span is counted from the tap's own moment, which for a tap with a cue this game shows.
+    const Route pinned = Pinned(route, MomentsOf(game, route));
+    const Tap& tap = pinned.taps[index];
     if (options.hint) {
         const std::vector<Stretch> marked = ReadStretches(PlayInCopy(game, [&](Playthrough& copy) {
-            return Write(MarkerStretches(copy, route, index, tap.seconds + request.seconds.second));
+            return Write(MarkerStretches(copy, pinned, index, tap.seconds + request.seconds.second));
         }));
         Report({{"tap", request.tap}, {"marker_stands", StretchesToJson(marked)}});
     }
 
     // Taps that keep their times keep their order too.
-    const float earliest = index > 0 ? route.taps[index - 1].seconds + Time::kFrame : 0;
-    const float latest = !waits && index + 1 < route.taps.size() ? route.taps[index + 1].seconds - Time::kFrame
+    const float earliest = index > 0 ? pinned.taps[index - 1].seconds + Time::kFrame : 0;
+    const float latest = !waits && index + 1 < route.taps.size() ? pinned.taps[index + 1].seconds - Time::kFrame
                                                                  : std::numeric_limits<float>::max();
     std::vector<float> moments;
     for (const float shift : Steps(request.seconds, request.secondsStep)) {
@@ -60,7 +62,7 @@ bool SweepTap(const SweepRequest& request) {
         if (moment >= earliest && moment <= latest) moments.push_back(moment);
     }
     const size_t made =
-        moments.empty() ? 0 : PlayRoute(game, Before(route, index), {.maxSeconds = moments.front() - kLeadSeconds});
+        moments.empty() ? 0 : PlayRoute(game, Before(pinned, index), {.maxSeconds = moments.front() - kLeadSeconds});
     for (const float dx : Steps(request.dx, request.pixelStep)) {
         for (const float dy : Steps(request.dy, request.pixelStep)) {
             // Each offset goes through the moments in a copy of its own, since time cannot go back.
