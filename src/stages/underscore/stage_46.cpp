@@ -61,8 +61,9 @@ class Stage_46_HurtObject final : public Component {
 }  // namespace
 
 void Stage_46::Enabled() {
-    ListenWhileEnabled(FakeChair->SwitchEvent, &Stage_46::RemoveChair);
-    ListenWhileEnabled(Stick->SwitchEvent, &Stage_46::DropSaw);
+    // Added bare, it is only the marker that the targets ask after, with nothing to listen to.
+    if (FakeChair) ListenWhileEnabled(FakeChair->SwitchEvent, &Stage_46::RemoveChair);
+    if (Stick) ListenWhileEnabled(Stick->SwitchEvent, &Stage_46::DropSaw);
     ListenToSwitches(this, FakeHouse, &Stage_46::RemoveHouse);
 }
 
