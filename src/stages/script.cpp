@@ -12,6 +12,22 @@ TweenHandle ShowHintAfter(Ref<Component> script, float seconds, int step) {
     return script->Tween().DelayedCall(seconds, [step] { HintIndicator::ShowAimByIndex(step); }).Keyed(script);
 }
 
+void FireTheOthers(const std::vector<Ref<SwitchObject>>& group, Ref<SceneObject> fired) {
+    for (const Ref<SwitchObject> member : group) {
+        if (member && member->Object() != fired) member->TriggerSwitch();
+    }
+}
+
+void BurstThenExplodeAll(const std::vector<Ref<SwitchObject>>& group) {
+    for (const Ref<SwitchObject> member : group) {
+        if (!member) continue;
+        const Ref<SceneObject> piece = member->Object();
+        Fracture::Burst(piece, [piece](float seconds) {
+            if (seconds > 0 && piece) Fracture::Explode(piece);
+        });
+    }
+}
+
 void SetCollidersEnabled(Ref<SceneObject> object, bool enabled) {
     if (!object) return;
     for (const Ref<Collider> collider : object->GetAll<Collider>()) collider->SetEnabled(enabled);

@@ -75,6 +75,10 @@ void ListenToSwitches(Script* script, const std::vector<Ref<Switch>>& switches, 
         if (each) script->ListenWhileEnabled(each->SwitchEvent, handler);
     }
 }
+/// Fires every switch of a group but the one on `fired`; each member's own handler passes over those that have fired.
+void FireTheOthers(const std::vector<Ref<SwitchObject>>& group, Ref<SceneObject> fired);
+/// Bursts every member of a group from its cracked state, and explodes each outright once its burst has finished.
+void BurstThenExplodeAll(const std::vector<Ref<SwitchObject>>& group);
 /// Switches every collider on the object itself, its tap area included. An absent object is skipped.
 void SetCollidersEnabled(Ref<SceneObject> object, bool enabled);
 /// Whether a collider's world bounds, on or off, hold an object's position plus `offset`.

@@ -52,27 +52,10 @@ class StageI132 final : public Component {
 
     void Disabled() override { Tween().Kill(this); }
 
-    /// Each member that still takes a tap fires, and its own handler passes over those that have.
-    static void FireTheOthers(const std::vector<Ref<SwitchObject>>& group, Ref<SceneObject> fired) {
-        for (const Ref<SwitchObject> member : group) {
-            if (member && member->Object() != fired) member->TriggerSwitch();
-        }
-    }
-
-    static void BurstAll(const std::vector<Ref<SwitchObject>>& group) {
-        for (const Ref<SwitchObject> member : group) {
-            if (!member) continue;
-            const Ref<SceneObject> piece = member->Object();
-            Fracture::Burst(piece, [piece](float seconds) {
-                if (seconds > 0 && piece) Fracture::Explode(piece);
-            });
-        }
-    }
-
     void ObjASwitch(bool, Ref<SceneObject> fired) { FireTheOthers(ListA, fired); }
     void ObjDSwitch(bool, Ref<SceneObject> fired) { FireTheOthers(ListD, fired); }
-    void ObjCSwitch() { BurstAll(ListC); }
-    void ObjESwitch() { BurstAll(ListE); }
+    void ObjCSwitch() { BurstThenExplodeAll(ListC); }
+    void ObjESwitch() { BurstThenExplodeAll(ListE); }
 
     void ObjBSwitch() {
         SwitchButton->Object()->SetActive(true);

@@ -46,27 +46,12 @@ class StageI133 final : public Component {
 
     void Disabled() override { Tween().Kill(this); }
 
-    /// Each member that still takes a tap fires, and its own handler passes over those that have.
-    static void FireTheOthers(const std::vector<Ref<SwitchObject>>& group, Ref<SceneObject> fired) {
-        for (const Ref<SwitchObject> member : group) {
-            if (member && member->Object() != fired) member->TriggerSwitch();
-        }
-    }
-
     void ObjASwitch(bool, Ref<SceneObject> fired) { FireTheOthers(ListA, fired); }
     void ObjBSwitch(bool, Ref<SceneObject> fired) { FireTheOthers(ListB, fired); }
     void ObjCSwitch(bool, Ref<SceneObject> fired) { FireTheOthers(ListC, fired); }
     void ObjDSwitch(bool, Ref<SceneObject> fired) { FireTheOthers(ListD, fired); }
 
-    void ObjESwitch() {
-        for (const Ref<SwitchObject> member : ListE) {
-            if (!member) continue;
-            const Ref<SceneObject> piece = member->Object();
-            Fracture::Burst(piece, [piece](float seconds) {
-                if (seconds > 0 && piece) Fracture::Explode(piece);
-            });
-        }
-    }
+    void ObjESwitch() { BurstThenExplodeAll(ListE); }
 
     void SwitchActiveWall() {
         if (++TotalSwitchActive < kSwitchesToLower) return;
