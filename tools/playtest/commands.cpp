@@ -8,6 +8,7 @@
 #include "core/common_define.h"
 #include "engine/base/random.h"
 #include "engine/time/time.h"
+#include "interface/developer/developer_tools.h"
 #include "platform/render/renderer.h"
 #include "playtest/collider_overlay.h"
 #include "playtest/players.h"
@@ -169,10 +170,8 @@ std::vector<int> StagesOfPositions(int firstPosition, int lastPosition) {
 }
 
 std::vector<int> StagesOutsideTheOrder() {
-    std::vector<int> numbers;
-    for (const int number : AllStageNumbers())
-        if (!LoadStage(number).position) numbers.push_back(number);
-    return numbers;
+    const Engine engine;
+    return DeveloperTools::StagesOutsideTheOrder();
 }
 
 bool MeasureSpeed() {

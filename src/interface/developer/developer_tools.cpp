@@ -1,6 +1,7 @@
 #include "interface/developer/developer_tools.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "core/common_define.h"
 #include "engine/assets/resources.h"
@@ -12,19 +13,22 @@ namespace {
 bool offered = false;
 
 std::string TrialAddressPath() {
-    return "stages/" + CommonDefine::StageAddress(CommonDefine::GetStageIndexByOrder(kTrialPosition));
+    return TemplatePath(CommonDefine::GetStageIndexByOrder(kTrialPosition));
 }
 
 /// The number of "stages/Stage_43", or 0 for a name of another shape.
-int NumberOf(const std::string& path) {
-    const std::string prefix = "stages/Stage_";
-    if (!path.starts_with(prefix)) return 0;
-    const std::string digits = path.substr(prefix.size());
-    if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) return 0;
-    return digits.size() > 6 ? 0 : std::stoi(digits);
+int NumberOf(std::string_view path) {
+    constexpr std::string_view kPrefix = "stages/Stage_";
+    int number = 0;
+    if (!path.starts_with(kPrefix)) return 0;
+    return std::from_chars(path.begin() + kPrefix.size(), path.end(), number).ptr == path.end() ? number : 0;
 }
 
 }  // namespace
+
+std::string TemplatePath(int stage) {
+    return "stages/" + CommonDefine::StageAddress(stage);
+}
 
 void Offer(bool shown) {
     offered = shown;

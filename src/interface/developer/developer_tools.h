@@ -14,6 +14,9 @@ bool Offered();
 /// A template outside the play order is played here: past every tutorial, and with no prize room after it.
 inline constexpr int kTrialPosition = 200;
 
+/// Where the template of that stage number is found, such as "stages/Stage_43".
+std::string TemplatePath(int stage);
+
 /// The stage numbers of the templates that no play position places, in rising order.
 std::vector<int> StagesOutsideTheOrder();
 

@@ -24,7 +24,7 @@ void LevelSelectTile::FirstActive() {
 
 void LevelSelectTile::OnClick() {
     if (OutsideStage > 0) {
-        DeveloperTools::PlayTrial(CommonDefine::StageAddress(OutsideStage).insert(0, "stages/"));
+        DeveloperTools::PlayTrial(DeveloperTools::TemplatePath(OutsideStage));
     } else {
         CommonDefine::SetCurrentStage(Index);
     }
