@@ -10,7 +10,7 @@ failures=0
 expect() { # exit status, sed edit, text of the result
     sed -e "$2" "$sound" >"$folder/case.yaml"
     local result status
-    result=$("$playtest" check --pictures --seeds 0 "$folder/case.yaml")
+    result=$("$playtest" check --seeds 0 "$folder/case.yaml")
     status=$?
     [[ $status -eq $1 && ${result//\\/} == *"$3"* ]] && return
     echo "After '$2', expected status $1 and: $3"$'\n'"Got status $status and: $result"
