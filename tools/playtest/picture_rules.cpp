@@ -30,6 +30,9 @@ namespace {
 /// The share of a person, or of what a route shoots, that must lie inside the picture and clear of the display. The
 /// rest is for a hand or a hat brim at an edge.
 constexpr float kInSightShare = 0.9f;
+/// How long what is cut by an edge at the start may take to come in: a walker on his way, not someone left standing
+/// there.
+constexpr int kComingInFrames = 60;
 /// The share of the villain that must be drawn, uncovered, for his death to be seen.
 constexpr float kDeathSeenShare = 1.0f / 3;
 /// How often his death is looked at: at the moment and each quarter second of the second after. One look may miss
@@ -168,12 +171,11 @@ std::string PictureRules::Shape() const {
     return fmt::format("{}x{}", _screen.x, _screen.y);
 }
 
-void PictureRules::InSight(Ref<SceneObject> thing, const std::string& who, const std::string& moment,
-                           const std::string& where) {
+float PictureRules::InSightShare(Ref<SceneObject> thing, std::string* mostOfTheRest) const {
     const Vec2 screen = Screen::Size();
     const int margin = static_cast<int>(kMarginShare * screen.y / Picture::kCell);
     const Silhouette silhouette = Silhouette::Of(thing, margin);
-    if (silhouette.Total() == 0) return;
+    if (silhouette.Total() == 0) return 1;
     const int columns = static_cast<int>(std::ceil(screen.x / Picture::kCell));
     const int rows = static_cast<int>(std::ceil(screen.y / Picture::kCell));
     std::map<std::string, int> out;
@@ -189,13 +191,44 @@ void PictureRules::InSight(Ref<SceneObject> thing, const std::string& who, const
         }
         ++inside;
     });
-    const float share = static_cast<float>(inside) / static_cast<float>(silhouette.Total());
+    if (mostOfTheRest && !out.empty())
+        *mostOfTheRest = std::ranges::max_element(out, {}, &std::pair<const std::string, int>::second)->first;
+    return static_cast<float>(inside) / static_cast<float>(silhouette.Total());
+}
+
+void PictureRules::InSight(Ref<SceneObject> thing, const std::string& who, const std::string& moment,
+                           const std::string& where, bool mayComeIn) {
+    std::string rest;
+    const float share = InSightShare(thing, &rest);
     if (share >= kInSightShare) return;
-    const auto most = std::ranges::max_element(out, {}, &std::pair<const std::string, int>::second);
+    if (mayComeIn) {
+        _coming.push_back({thing, who, where, share, rest});
+        return;
+    }
     Note(where,
          fmt::format("at {}, {}: only {}% of {} is in the picture and clear of the display; the most of the rest "
                      "is {}",
-                     Shape(), moment, Percent(share), who, most->first));
+                     Shape(), moment, Percent(share), who, rest));
+}
+
+void PictureRules::LookAtComing(bool over) {
+    std::erase_if(_coming, [&](const Coming& coming) {
+        if (coming.thing && coming.thing->IsActive() && InSightShare(coming.thing) >= kInSightShare) return true;
+        // What is partly in the picture at the start may be on its way in, but must be in within a moment.
+        const bool cut = coming.share > 0;
+        if (!over && !(cut && _frame >= kComingInFrames)) return false;
+        if (cut)
+            Note(coming.where,
+                 fmt::format("at {}, in the first frame of play: only {}% of {} is in the picture and "
+                             "clear of the display, and it is not within {:.0f} s; the most of the rest is {}",
+                             Shape(), Percent(coming.share), coming.who,
+                             static_cast<float>(kComingInFrames) / Time::kFramesPerSecond, coming.rest));
+        else
+            Note(coming.where, fmt::format("at {}: {} starts out of sight ({}) and never comes wholly into the picture "
+                                           "clear of the display",
+                                           Shape(), coming.who, coming.rest));
+        return true;
+    });
 }
 
 void PictureRules::BeforeStart() {
@@ -259,11 +292,11 @@ void PictureRules::FirstFrame() {
     _display = DisplayRects();
     const Picture picture = Picture::Take();
     const std::string moment = "in the first frame of play";
-    for (const Ref<Character> person : People()) InSight(person->Object(), Role(person), moment, _file);
+    for (const Ref<Character> person : People()) InSight(person->Object(), Role(person), moment, _file, true);
     for (const Tap& tap : _route.taps) {
         const Ref<SceneObject> target = tap.target.empty() ? Ref<SceneObject>() : Aim::Find(tap.target);
         if (target && target->IsActive())
-            InSight(target, fmt::format("\"{}\", which the route shoots,", tap.target), moment, tap.where);
+            InSight(target, fmt::format("\"{}\", which the route shoots,", tap.target), moment, tap.where, true);
     }
     if (_main) BigEnough();
     OnlyBackdropUnderDisplay(picture);
@@ -280,7 +313,7 @@ void PictureRules::BeforeTap(size_t index, const Picture& picture) {
     const Tap& tap = _route.taps[index];
     const Ref<SceneObject> target = tap.target.empty() ? Ref<SceneObject>() : Aim::Find(tap.target);
     if (!target || !target->IsActive()) return;
-    InSight(target, fmt::format("\"{}\"", tap.target), fmt::format("at tap {}", index + 1), tap.where);
+    InSight(target, fmt::format("\"{}\"", tap.target), fmt::format("at tap {}", index + 1), tap.where, false);
 }
 
 void PictureRules::BigEnough() {
@@ -407,7 +440,10 @@ void PictureRules::PeopleApart(const std::string& moment) {
 
 void PictureRules::AfterFrame() {
     ++_frame;
-    if (_frame % kProofFrames == 0) ProveRed();
+    if (_frame % kProofFrames == 0) {
+        ProveRed();
+        LookAtComing(false);
+    }
     if (!_restMoment.empty() && _frame == _restFrame + kRestFrames) PeopleApart(_restMoment);
     for (const Ref<SceneObject> person : _alive) {
         const Ref<Character> character = person ? person->Get<Character>() : Ref<Character>();
@@ -457,6 +493,7 @@ void PictureRules::LookAtDeaths() {
 
 void PictureRules::AtEnd() {
     ReportRed();
+    LookAtComing(true);
     for (Death& death : _deaths) {
         if (death.looked == 0 || death.looked >= kDeathLooks) continue;
         // The stage was left before the second was over: what was looked at stands for it.
