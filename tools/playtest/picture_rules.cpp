@@ -1,5 +1,7 @@
 #include "playtest/picture_rules.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <set>
 
@@ -30,6 +32,11 @@ namespace {
 /// The share of a person, or of what a route shoots, that must lie inside the picture and clear of the display. The
 /// rest is for a hand or a hat brim at an edge.
 constexpr float kInSightShare = 0.9f;
+/// Frames after the start tap by which the display of play has come in.
+constexpr int kDisplaySettledFrames = 60;
+/// A line of text is about so many times its font's size high, and a glyph about so many times a line wide.
+constexpr float kLineHeight = 1.2f;
+constexpr float kGlyphWidth = 0.5f;
 /// How long what is cut by an edge at the start may take to come in: a walker on his way, not someone left standing
 /// there.
 constexpr int kComingInFrames = 60;
@@ -154,7 +161,18 @@ std::vector<std::pair<std::string, UIRect>> PictureRules::DisplayRects() {
         const bool drawn = (label && !label->Text().empty()) || (sprite && !sprite->SpriteName().empty());
         const Ref<UIWidget> widget = object->Get<UIWidget>();
         if (!widget || !(drawn || object->Get<UITouchArea>())) continue;
-        const UIRect rect = placement.ToScreen(widget->LocalRect()).Intersection(placement.clip);
+        UIRect local = widget->LocalRect();
+        // A text's own size comes from its font, which is drawn only with a screen: take a line of its size.
+        if (label && local.Size().y <= 0) {
+            const float line = kLineHeight * static_cast<float>(label->FontSize());
+            const float width =
+                local.Size().x > 0 ? local.Size().x : kGlyphWidth * line * static_cast<float>(label->Text().size());
+            local = {{local.min.x - (local.Size().x > 0 ? 0 : width * widget->Pivot().x),
+                      local.min.y - line * widget->Pivot().y},
+                     {local.min.x + (local.Size().x > 0 ? local.Size().x : width * (1 - widget->Pivot().x)),
+                      local.min.y + line * (1 - widget->Pivot().y)}};
+        }
+        const UIRect rect = placement.ToScreen(local).Intersection(placement.clip);
         // A veil or a backing over the whole screen is not a part of the display that stands over the stage.
         if (rect.Empty() || Area(rect) > 0.3f * screen.x * screen.y) continue;
         rects.emplace_back(object->Name(), rect);
@@ -299,7 +317,7 @@ void PictureRules::FirstFrame() {
             InSight(target, fmt::format("\"{}\", which the route shoots,", tap.target), moment, tap.where, true);
     }
     if (_main) BigEnough();
-    OnlyBackdropUnderDisplay(picture);
+    OnlyBackdropUnderDisplay(picture, _display);
     if (_main) RedKills(picture);
     for (const Ref<Character> person : People()) {
         const Ref<Enermy> enermy = person->Object()->Get<Enermy>();
@@ -333,28 +351,36 @@ void PictureRules::BigEnough() {
     }
 }
 
-void PictureRules::OnlyBackdropUnderDisplay(const Picture& picture) {
-    std::map<std::pair<std::string, std::string>, std::pair<int, Vec2>> under;
+void PictureRules::OnlyBackdropUnderDisplay(const Picture& picture,
+                                            const std::vector<std::pair<std::string, UIRect>>& display) {
+    struct Under {
+        int cells = 0;
+        Vec2 example{};
+        std::vector<std::string> elements;
+    };
+    std::map<std::string, Under> under;
     for (int row = 0; row < picture.Rows(); ++row) {
         for (int column = 0; column < picture.Columns(); ++column) {
             const Picture::Cell& cell = picture.At(column, row);
             if (!cell.owner && !cell.dressing) continue;
             const Vec2 point = Picture::Middle(column, row);
-            for (const auto& [element, rect] : _display) {
+            for (const auto& [element, rect] : display) {
                 if (!rect.Contains(point)) continue;
                 const Ref<SceneObject> piece = cell.owner ? PieceOf(cell.owner) : Ref<SceneObject>();
                 const std::string thing = piece        ? fmt::format("\"{}\"", StagePath(piece))
                                           : cell.owner ? fmt::format("\"{}\"", StagePath(cell.owner))
                                                        : "a piece of the setting's dressing";
-                auto& [cells, example] = under[{element, thing}];
-                if (cells++ == 0) example = point;
+                Under& found = under[thing];
+                if (found.cells++ == 0) found.example = point;
+                if (std::ranges::find(found.elements, element) == found.elements.end())
+                    found.elements.push_back(element);
             }
         }
     }
-    for (const auto& [key, found] : under) {
-        if (found.first < kLeastCells) continue;
-        Note(_file, fmt::format("at {}, in the first frame of play: {} lies under the display's {}, at {}", Shape(),
-                                key.second, key.first, Pixel(found.second)));
+    for (const auto& [thing, found] : under) {
+        if (found.cells < kLeastCells) continue;
+        Note(_file, fmt::format("at {}, as play begins: {} lies under the display's {}, at {}", Shape(), thing,
+                                fmt::join(found.elements, ", "), Pixel(found.example)));
     }
 }
 
@@ -440,6 +466,14 @@ void PictureRules::PeopleApart(const std::string& moment) {
 
 void PictureRules::AfterFrame() {
     ++_frame;
+    if (_frame == kDisplaySettledFrames) {
+        // The display of play has come in by now, over the one shown before the start.
+        const std::vector<std::pair<std::string, UIRect>> display = DisplayRects();
+        OnlyBackdropUnderDisplay(Picture::Take(), display);
+        for (const auto& element : display) {
+            if (std::ranges::find(_display, element) == _display.end()) _display.push_back(element);
+        }
+    }
     if (_frame % kProofFrames == 0) {
         ProveRed();
         LookAtComing(false);

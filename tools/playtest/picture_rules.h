@@ -55,7 +55,7 @@ private:
     void LookAtComing(bool over);
     void LabelsApart();
     void BigEnough();
-    void OnlyBackdropUnderDisplay(const Picture& picture);
+    void OnlyBackdropUnderDisplay(const Picture& picture, const std::vector<std::pair<std::string, UIRect>>& display);
     void RedKills(const Picture& picture);
     void ProveRed();
     void ReportRed();
