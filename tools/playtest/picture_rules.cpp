@@ -405,7 +405,10 @@ void PictureRules::ProveRed() {
     std::vector<Vec3> blasts;
     for (const Ref<SceneObject> root : Scenes::Roots()) {
         for (const Ref<SceneObject> object : root->Subtree(Search::Active)) {
-            if (object->Layer() == Layers::HURT_OBJECT || object->Layer() == Layers::NEW_HURT_OBJ)
+            const bool blast = std::ranges::any_of(
+                object->Components(),
+                [](const std::shared_ptr<Component>& component) { return component->ClassName() == "Blast"; });
+            if (blast || object->Layer() == Layers::HURT_OBJECT || object->Layer() == Layers::NEW_HURT_OBJ)
                 blasts.push_back(object->Position());
         }
     }
