@@ -1,5 +1,5 @@
 #include "blocks/characters/fake_human.h"
-#include "stages/numbered/box_trigger116.h"
+#include "stages/shared/box_trigger.h"
 
 /// On the target's pivot on the rope: meeting anything named "TriggerBox" frees the body and moves the rope's hold
 /// onto the pivot itself.

@@ -1,15 +1,6 @@
-#include "stages/numbered/fake_drop_trigger92.h"
-
 #include "stages/script.h"
+#include "stages/shared/fake_drop_trigger.h"
 #include "stages/shared/stand_in_ride.h"
-
-REGISTER_COMPONENT(FakeDropTrigger92)
-
-void FakeDropTrigger92::TriggerEnter(Ref<Collider> other) {
-    if (!other->Object()->NameContains("FakePlayer")) return;
-    _fakeBody->SetKinematic(true);
-    OnEnemyDrop(isLeft);
-}
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "stages/numbered/fake_drop_trigger92.h"
+#include "stages/shared/fake_drop_trigger.h"
 #include "stages/script.h"
 #include "stages/shared/stand_in_ride.h"
 
