@@ -19,6 +19,7 @@ forbid "The engine knows nothing of the game" '(framework|core|blocks|interface|
 forbid "The framework stands on the engine alone" '(core|blocks|interface|stages)/' 'framework/'
 forbid "The game runs without the platform" 'platform/' '.' 'platform/|main\.cpp'
 forbid "Only blocks and the interface may ask about a stage" 'stages/' '.' '(stages|blocks|interface)/'
+forbid "Shared stage code names no stage" 'stages/(numbered|underscore|f_series|named)/' 'stages/shared/'
 forbid "Only the simulation sees Bullet" 'bullet/|Bullet|LinearMath/|bt[A-Z]' '.' 'engine/(physics|rope|fracture)/'
 forbid "Only the platform sees SDL, GL and OpenAL" 'SDL|GL/|GLES|EGL/|AL/|fontconfig/|curl/' '.' 'platform/'
 forbid "The engine keeps its libraries to its own source files" 'yaml-cpp/|spdlog/|sqlite3' '.' 'engine/[^:]*\.cpp:'

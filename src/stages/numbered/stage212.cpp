@@ -1,6 +1,6 @@
 #include "engine/rope/rope_attachment.h"
 #include "engine/rope/rope_link.h"
-#include "stages/numbered/spring212.h"
+#include "stages/shared/spring.h"
 #include "stages/script.h"
 
 REGISTER_COMPONENT(Spring212)
