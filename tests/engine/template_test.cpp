@@ -166,6 +166,11 @@ TEST_F(TemplateTest, AFaultyTemplateGivesOneErrorWithItsPlaceAndPlacesNothing) {
         {"Crowd: {members: []}", "test.yaml:1: expected a list of at least 2 items, found 0"},
         {"Crowd: {members: ~}", "test.yaml:1: expected a list of at least 2 items, found 0"},
         {"objects: [{name: A}]\nCrowd:\n  members: A", "test.yaml:3: expected a list of at least 2 items, found 1"},
+        // A huge value is quoted by its start.
+        {"scale: " + std::string(50'000, '9'),
+         "test.yaml:1: expected a finite number, found \"9999999999999999999999999999999999999999...\" (50000 "
+         "characters)"},
+        {"params: {a: 1}\nscale: " + std::string(100'000, '(') + "$a", "(100002 characters): it is nested too deeply"},
     };
     for (const auto& [yaml, error] : cases) {
         SCOPED_TRACE(yaml.substr(0, 80));

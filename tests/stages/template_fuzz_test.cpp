@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
-#include <regex>
 
 #include "engine/base/random.h"
 #include "support/game_test.h"
@@ -73,8 +72,18 @@ TEST_F(TemplateFuzzTest, EverySlipInARealTemplateIsAnErrorWithItsPlace) {
         for (const std::string& piece : Resources::List(folder)) paths.push_back(piece);
     }
 
-    // The place may follow the component whose callback met the fault, in brackets after its name.
-    const std::regex withPlace(R"([\s\S]*\b[\w/.-]+\.yaml:\d+\)?: [\s\S]+)");
+    // The place may follow the component whose callback met the fault, in brackets after its name. A plain scan, since
+    // an error may be long.
+    const auto hasPlace = [](std::string_view error) {
+        for (size_t at = error.find(".yaml:"); at != std::string_view::npos; at = error.find(".yaml:", at + 1)) {
+            const size_t digits = at + 6;
+            const size_t end = error.find_first_not_of("0123456789", digits);
+            const bool closed =
+                end != std::string_view::npos && error.substr(end).starts_with(error[end] == ')' ? "): " : ": ");
+            if (at > 0 && end > digits && closed) return true;
+        }
+        return false;
+    };
     const auto start = std::chrono::steady_clock::now();
     RandomStream random(11);
     int faulty = 0;
@@ -89,7 +98,7 @@ TEST_F(TemplateFuzzTest, EverySlipInARealTemplateIsAnErrorWithItsPlace) {
         RunFrames(1);
         const std::vector<std::string> errors = TakeErrors();
         faulty += !errors.empty();
-        for (const std::string& error : errors) EXPECT_TRUE(std::regex_match(error, withPlace)) << error;
+        for (const std::string& error : errors) EXPECT_TRUE(hasPlace(error)) << error;
         Resources::Provide(path, *Resources::ReadFile(path + ".yaml"));
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, kMostSeconds);

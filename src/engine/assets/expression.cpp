@@ -37,7 +37,7 @@ public:
     Data Run() {
         const Data value = Choice();
         SkipSpaces();
-        if (!_rest.empty()) Fail(fmt::format("cannot read \"{}\"", _rest));
+        if (!_rest.empty()) Fail(fmt::format("cannot read {}", Data::Excerpt(_rest)));
         return value;
     }
 
@@ -194,7 +194,7 @@ private:
     double ToNumber(const Data& value) const {
         if (value.IsNumber()) return value.Float();
         if (value.IsScalar() && (value.Text() == "true" || value.Text() == "false")) return value.Bool();
-        if (_taken) Fail(fmt::format("{} is not a number", value.IsScalar() ? '"' + value.Text() + '"' : "a value"));
+        if (_taken) Fail(fmt::format("{} is not a number", value.IsScalar() ? Data::Excerpt(value.Text()) : "a value"));
         return 0;
     }
 
@@ -211,7 +211,8 @@ private:
 
     std::string_view Word() {
         const std::string_view word(_rest.begin(), std::ranges::find_if_not(_rest, IsWordLetter));
-        if (word.empty()) Fail(_rest.empty() ? "it ends too soon" : fmt::format("cannot read \"{}\"", _rest));
+        if (word.empty())
+            Fail(_rest.empty() ? "it ends too soon" : fmt::format("cannot read {}", Data::Excerpt(_rest)));
         _rest.remove_prefix(word.size());
         return word;
     }
@@ -235,7 +236,7 @@ private:
     }
 
     [[noreturn]] void Fail(std::string_view message) const {
-        _origin.Fail(fmt::format("in \"{}\": {}", _origin.Text(), message));
+        _origin.Fail(fmt::format("in {}: {}", Data::Excerpt(_origin.Text()), message));
     }
 
     std::string_view _rest;

@@ -227,7 +227,7 @@ bool Data::IsNumber() const {
 namespace {
 
 [[noreturn]] void FailKind(const Data& data, std::string_view expected) {
-    const std::string found = data.IsScalar() ? fmt::format("\"{}\"", data.Text())
+    const std::string found = data.IsScalar() ? Data::Excerpt(data.Text())
                               : data.IsList() ? "a list"
                               : data.IsMap()  ? "a map"
                                               : "nothing";
@@ -330,11 +330,18 @@ void Data::Fail(std::string_view message) const {
     throw DataError(fmt::format("{}: {}", Where(), message));
 }
 
+std::string Data::Excerpt(std::string_view text) {
+    // An error that quoted a huge value whole would bury the line that it is about.
+    constexpr size_t kLongest = 60;
+    constexpr size_t kStart = 40;
+    if (text.size() <= kLongest) return fmt::format("\"{}\"", text);
+    return fmt::format("\"{}...\" ({} characters)", text.substr(0, kStart), text.size());
+}
+
 void Data::FailUnknown(std::string_view what, std::string_view word, std::span<const std::string_view> valid) const {
     // Comparing a huge word with every valid one would take minutes, and no valid word is anywhere near as long.
     if (word.size() > kLongestName) {
-        Fail(fmt::format("unknown {} \"{}...\": it has {} characters, and none has more than {}", what,
-                         word.substr(0, 40), word.size(), kLongestName));
+        Fail(fmt::format("unknown {} {}: none has more than {} characters", what, Excerpt(word), kLongestName));
     }
     const auto nearest =
         std::ranges::min_element(valid, {}, [word](std::string_view other) { return EditDistance(word, other); });

@@ -63,6 +63,8 @@ public:
     /// "file:line".
     std::string Where() const;
     [[noreturn]] void Fail(std::string_view message) const;
+    /// A text in quotes, as an error shows it: of a long one only its start, and its length.
+    static std::string Excerpt(std::string_view text);
     /// Fails with `unknown <what> "<word>"` and the nearest of the valid words.
     [[noreturn]] void FailUnknown(std::string_view what, std::string_view word,
                                   std::span<const std::string_view> valid) const;
