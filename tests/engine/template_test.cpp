@@ -171,6 +171,12 @@ TEST_F(TemplateTest, AFaultyTemplateGivesOneErrorWithItsPlaceAndPlacesNothing) {
          "test.yaml:1: expected a finite number, found \"9999999999999999999999999999999999999999...\" (50000 "
          "characters)"},
         {"params: {a: 1}\nscale: " + std::string(100'000, '(') + "$a", "(100002 characters): it is nested too deeply"},
+        // A stage's value that fails in a piece names the stage's line first, then the piece's.
+        {"\n\nobjects: [{use: row, count: nan}]",
+         "test.yaml:3: in \"$count * 2\": \"nan\" is not a number (kit/row.yaml:3)"},
+        {"objects: [{use: row, count: 3, gap: [9e9, 1]}]",
+         "test.yaml:1: in the piece \"row\" used here, kit/row.yaml:6: expected a number of ten digits at most"},
+        {"objects: [{use: row, Sample: {mood: 7}}]", "test.yaml:1: unknown value"},
     };
     for (const auto& [yaml, error] : cases) {
         SCOPED_TRACE(yaml.substr(0, 80));

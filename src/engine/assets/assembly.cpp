@@ -31,8 +31,9 @@ Ref<SceneObject> Assembly::Place(const Blueprint& blueprint, SceneObject* parent
         objects.push_back(&MakeObject(plan, plan.parent < 0 ? parent : objects[plan.parent], scene));
     }
     SceneObject& root = *objects.front();
+    size_t i = 0;
     try {
-        for (size_t i = 0; i < objects.size(); ++i) {
+        for (; i < objects.size(); ++i) {
             const PlacedNames names(blueprint, objects, static_cast<int>(i));
             const auto& plans = blueprint.objects[i].components;
             for (size_t k = 0; k < plans.size(); ++k) {
@@ -46,8 +47,8 @@ Ref<SceneObject> Assembly::Place(const Blueprint& blueprint, SceneObject* parent
                 }
             }
         }
-    } catch (const DataError& error) {
-        Log::Error("{}", error.what());
+    } catch (const DataError& fault) {
+        Log::Error("{}", Blueprint::InPiece(fault, blueprint.objects[i].usedAt));
         PerRun<SceneGraph>().TearDown({&root});
         return {};
     }

@@ -194,7 +194,8 @@ private:
     double ToNumber(const Data& value) const {
         if (value.IsNumber()) return value.Float();
         if (value.IsScalar() && (value.Text() == "true" || value.Text() == "false")) return value.Bool();
-        if (_taken) Fail(fmt::format("{} is not a number", value.IsScalar() ? Data::Excerpt(value.Text()) : "a value"));
+        if (_taken)
+            Fail(fmt::format("{} is not a number", value.IsScalar() ? Data::Excerpt(value.Text()) : "a value"), value);
         return 0;
     }
 
@@ -235,8 +236,13 @@ private:
         if (!Take(token)) Fail(fmt::format("expected \"{}\"", token));
     }
 
-    [[noreturn]] void Fail(std::string_view message) const {
-        _origin.Fail(fmt::format("in {}: {}", Data::Excerpt(_origin.Text()), message));
+    /// A `culprit` written elsewhere, as a stage's value for a piece's parameter, names its own line first.
+    [[noreturn]] void Fail(std::string_view message, const Data& culprit = {}) const {
+        const std::string text = fmt::format("in {}: {}", Data::Excerpt(_origin.Text()), message);
+        const std::string written = culprit.Where();
+        if (written != "code" && written != _origin.Where())
+            culprit.Fail(fmt::format("{} ({})", text, _origin.Where()));
+        _origin.Fail(text);
     }
 
     std::string_view _rest;
