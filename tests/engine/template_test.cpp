@@ -177,6 +177,12 @@ TEST_F(TemplateTest, AFaultyTemplateGivesOneErrorWithItsPlaceAndPlacesNothing) {
         {"objects: [{use: row, count: 3, gap: [9e9, 1]}]",
          "test.yaml:1: in the piece \"row\" used here, kit/row.yaml:6: expected a number of ten digits at most"},
         {"objects: [{use: row, Sample: {mood: 7}}]", "test.yaml:1: unknown value"},
+        // Counts below zero, yes or no in quotes, and a slip that a later key replaces.
+        {"objects: [{repeat: -1}]", "test.yaml:1: a count to repeat is 0 or more, not -1"},
+        {"active: \"true\"", "test.yaml:1: expected true or false, found the text \"true\" in quotes"},
+        {"use: beacon\nlit: 'false'", "test.yaml:2: \"lit\" is yes or no: expected true or false, found the text"},
+        {"Sample: {speed: fast}\ncomponents: {Sample: {speed: 2}}",
+         "test.yaml:1: expected a finite number, found \"fast\""},
     };
     for (const auto& [yaml, error] : cases) {
         SCOPED_TRACE(yaml.substr(0, 80));

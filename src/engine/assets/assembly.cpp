@@ -40,11 +40,18 @@ Ref<SceneObject> Assembly::Place(const Blueprint& blueprint, SceneObject* parent
                 Component& component = *objects[i]->_components[k];
                 component._writtenAt = plans[k].fields;
                 const FieldList fields = component.Fields();
+                if (!plans[k].replaced.empty()) {
+                    // Into a spare, so that the value which a later key gives is all that counts.
+                    const std::shared_ptr<Component> spare = plans[k].make();
+                    const FieldList spareFields = spare->Fields();
+                    for (const Data& replaced : plans[k].replaced) spareFields.Read(replaced, names);
+                }
                 fields.Read(plans[k].fields, names);
                 if (const std::vector<std::string_view> unset = fields.UnsetReferences(); !unset.empty()) {
                     plans[k].fields.Fail(fmt::format("{} on {} needs \"{}\", which is not set", plans[k].className,
                                                      objects[i]->Name(), fmt::join(unset, "\", \"")));
                 }
+                component.CheckFields();
             }
         }
     } catch (const DataError& fault) {

@@ -195,6 +195,10 @@ private:
 
     static void Override(Blueprint::ComponentPlan& plan, const Data& fields) {
         std::vector<Data::Entry> merged = plan.fields.Entries();
+        std::vector<Data::Entry> replaced;
+        std::ranges::copy_if(merged, std::back_inserter(replaced),
+                             [&](const Data::Entry& entry) { return fields.Has(entry.key.Text()); });
+        if (!replaced.empty()) plan.replaced.push_back(Data::Map(std::move(replaced), plan.fields));
         std::erase_if(merged, [&](const Data::Entry& entry) { return fields.Has(entry.key.Text()); });
         std::ranges::copy(fields.Entries(), std::back_inserter(merged));
         plan.fields = Data::Map(std::move(merged), fields);

@@ -8,6 +8,8 @@ struct Blueprint {
         std::string className;
         Component::Factory make;
         Data fields;
+        /// Values that later keys replaced. They are read before `fields`, so that a slip in one is found too.
+        std::vector<Data> replaced;
     };
 
     struct ObjectPlan {

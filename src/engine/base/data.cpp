@@ -15,6 +15,7 @@ struct Data::Node {
 
     Kind kind = Kind::Null;
     bool hasDirectives = false;
+    bool quoted = false;
     int line = 0;
     const std::string* file = nullptr;
     /// Not a number for a scalar that is none.
@@ -159,7 +160,12 @@ private:
         const Data place = Place(line);
         if (depth > kMaxDepth) place.Fail(kTooDeep);
         if (++_values > kMaxValues) place.Fail("the file has too many values");
-        if (yaml.IsScalar()) return Make(Kind::Scalar, yaml.Scalar(), {}, place);
+        if (yaml.IsScalar()) {
+            Data scalar = Make(Kind::Scalar, yaml.Scalar(), {}, place);
+            // The parser tags a scalar in quotes "!", and a plain one "?".
+            std::const_pointer_cast<Data::Node>(scalar._node)->quoted = yaml.Tag() == "!";
+            return scalar;
+        }
 
         std::vector<Data> children;
         if (yaml.IsSequence()) {
@@ -224,6 +230,10 @@ bool Data::IsNumber() const {
     return _node && std::isfinite(_node->number);
 }
 
+bool Data::IsQuoted() const {
+    return _node && _node->quoted;
+}
+
 namespace {
 
 [[noreturn]] void FailKind(const Data& data, std::string_view expected) {
@@ -254,6 +264,7 @@ int Data::Int() const {
 }
 
 bool Data::Bool() const {
+    if (IsQuoted()) Fail(fmt::format("expected true or false, found the text {} in quotes", Excerpt(Text())));
     if (!IsScalar() || (Text() != "true" && Text() != "false")) FailKind(*this, "true or false");
     return Text() == "true";
 }

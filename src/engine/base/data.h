@@ -38,6 +38,8 @@ public:
     bool IsList() const;
     bool IsMap() const;
     bool IsNumber() const;
+    /// A scalar written in quotes, which is a text even if it reads `true` or `1`.
+    bool IsQuoted() const;
 
     const std::string& Text() const;
     /// Always finite.
