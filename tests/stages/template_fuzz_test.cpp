@@ -36,16 +36,36 @@ std::vector<std::string> LinesOf(const std::string& text) {
     return lines;
 }
 
-/// One slip in one line: a line lost, doubled, moved in or swapped, a value replaced or made huge, or the file cut.
+/// A list in brackets that follows a key, emptied or cut by its last item.
+std::string ShortenList(const std::string& text, size_t open, bool empty) {
+    size_t close = open;
+    size_t lastComma = open;
+    for (int depth = 0; close < text.size(); ++close) {
+        depth += text[close] == '[' || text[close] == '{' ? 1 : text[close] == ']' || text[close] == '}' ? -1 : 0;
+        if (depth == 1 && text[close] == ',') lastComma = close;
+        if (depth == 0) break;
+    }
+    return text.substr(0, (empty ? open : lastComma) + 1) + text.substr(std::min(close, text.size()));
+}
+
+/// One slip in one line: a line lost, doubled, moved in or swapped, a value replaced or made huge, a list emptied or
+/// cut short, or the file cut.
 std::string Mutate(const std::string& text, RandomStream& random) {
     std::vector<std::string> lines = LinesOf(text);
     const auto pick = [&](size_t count) { return static_cast<size_t>(random.Range(0, static_cast<int>(count))); };
+    const int slip = random.Range(0, 9);
+    if (slip >= 7) {
+        std::vector<size_t> lists;
+        for (size_t at = text.find(": ["); at != std::string::npos; at = text.find(": [", at + 1))
+            lists.push_back(at + 2);
+        if (!lists.empty()) return ShortenList(text, lists[pick(lists.size())], slip == 7);
+    }
     const size_t at = pick(lines.size());
     std::string& line = lines[at];
     const size_t colon = line.find(": ", pick(line.size() + 1));
     const size_t value = colon == std::string::npos ? line.size() : colon + 2;
     const size_t length = std::min(line.find_first_of(",}]", value), line.size()) - value;
-    switch (random.Range(0, 7)) {
+    switch (slip) {
         case 0: lines.erase(lines.begin() + static_cast<long>(at)); break;
         case 1: lines.insert(lines.begin() + static_cast<long>(at), line); break;
         case 2: line.insert(0, "  "); break;
@@ -54,7 +74,8 @@ std::string Mutate(const std::string& text, RandomStream& random) {
             break;
         case 4: line.replace(value, length, kValues[pick(kValues.size())]); break;
         case 5: line.replace(value, length, std::string(400, 'W')); break;
-        default: return text.substr(0, pick(text.size()));
+        case 6: return text.substr(0, pick(text.size()));
+        default: lines.erase(lines.begin() + static_cast<long>(at)); break;
     }
     std::string mutant;
     for (const std::string& kept : lines) mutant += kept + '\n';
