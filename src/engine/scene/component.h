@@ -18,6 +18,9 @@ public:
 
     /// Once, when its object is first active, enabled or not. Fields are set by then.
     virtual void Created() {}
+    /// Where a template places it: checks what its fields say together, once all are read, and throws a `DataError`
+    /// at the line of a fault, so that a slip stops the template from placing rather than failing in play.
+    virtual void CheckFields() const {}
     virtual void Enabled() {}
     /// Once, after it is first enabled and before its first `Frame`.
     virtual void FirstActive() {}

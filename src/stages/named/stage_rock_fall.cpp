@@ -6,7 +6,7 @@ namespace {
 /// he runs. A shot at the explosive barrel on top shakes the cliff and drops a loose rock. He runs another way if
 /// the rock is already falling when he sets off, and again if it lands without hitting him.
 class StageRockFall final : public Component {
-    std::vector<Ref<RigidBody>> _listBarrelRigid;
+    List<Ref<RigidBody>> _listBarrelRigid;
     Ref<SwitchObject> _woodRestrictBarrel;
     Ref<SwitchObject> _barrelSwitch;
     /// Where the rock lands when it misses him.

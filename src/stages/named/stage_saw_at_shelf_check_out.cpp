@@ -16,7 +16,7 @@ class StageSawAtShelfCheckOut final : public Component {
     static constexpr float kSawSeconds = 6;
     static constexpr float kVerdictDelay = 1.5f;
 
-    std::vector<Ref<Animator>> ListCharacter;
+    List<Ref<Animator>> ListCharacter;
     Ref<SceneObject> PathCheckOut;
     int CurrentIndexCheckOut = 0;
     Ref<SwitchObject> Controller;

@@ -17,8 +17,8 @@ class Stage154 final : public Component {
     Ref<SceneObject> Torch;
     Ref<SceneObject> TorchBreak1;
     Ref<SceneObject> TorchBreak2;
-    std::vector<Ref<SceneObject>> Fences;
-    std::vector<Ref<SceneObject>> FireParticles;
+    List<Ref<SceneObject>> Fences;
+    List<Ref<SceneObject>> FireParticles;
     Ref<ParticleSystem> TorchParticle1;
     Ref<ParticleSystem> TorchParticle2;
     Ref<SceneObject> Bear;

@@ -27,7 +27,7 @@ class Stage163Singleton final : public Component {
     Ref<SceneObject> _stoneEndJumpPoint;
     Ref<SceneObject> _tntEndJumpPoint;
     Ref<Enermy> _enemy;
-    std::vector<Ref<ParticleSystem>> _tntExplodeFX;
+    List<Ref<ParticleSystem>> _tntExplodeFX;
     Ref<SceneObject> _bombFXRoot;
     Ref<SceneObject> _ground;
     bool _isTntDisabled = false;

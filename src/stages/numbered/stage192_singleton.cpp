@@ -9,7 +9,7 @@ class Stage192Singleton final : public Component {
 
     Ref<SwitchObject> _tnt;
     /// Each has a `CustomCollisionHandle` that hears collisions.
-    std::vector<Ref<RigidBody>> _listIce;
+    List<Ref<RigidBody>> _listIce;
     Ref<SceneObject> _cube;
     FIELDS(_tnt, _listIce, _cube)
 

@@ -11,8 +11,8 @@ class Stage_5 final : public Component {
 
     Ref<SwitchObject> TorchTrigger;
     Ref<SceneObject> TorchBreak;
-    std::vector<Ref<SceneObject>> Fences;
-    std::vector<Ref<SceneObject>> FireParticles;
+    List<Ref<SceneObject>> Fences;
+    List<Ref<SceneObject>> FireParticles;
     Ref<ParticleSystem> TorchParticle;
     Ref<SceneObject> Bear;
     Material BurnMaterial;
