@@ -36,7 +36,8 @@ class StageRockFall final : public Component {
                 barrel->SetVelocity({});
                 barrel->SetKinematic(false);
             }
-            if (!_rockRigid->IsKinematic()) _target->SetPathManual(_pathAvoidRock, kRunSpeed);
+            // The rock bursts where it lands, so a rock that is gone has fallen too.
+            if (!_rockRigid || !_rockRigid->IsKinematic()) _target->SetPathManual(_pathAvoidRock, kRunSpeed);
             _target->MovePathManual();
             Villain()->RunStaticAnimation();
         });
