@@ -139,6 +139,9 @@ namespace detail {
 bool RegisterComponent(std::string_view name, Component::Factory make, std::string_view file);
 }  // namespace detail
 
+/// The source file that registered a component class, from the project's folder; empty for a name that none did.
+std::string_view SourceFileOfComponent(std::string_view name);
+
 /// Lets templates name the class. Write it once, in the class's source file.
 #define REGISTER_COMPONENT(Class)                                                                      \
     [[maybe_unused]] static const bool NAME_WITH_LINE(kComponentOfLine) = ::detail::RegisterComponent( \
