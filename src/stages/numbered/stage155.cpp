@@ -1,4 +1,6 @@
 #include "blocks/characters/fake_human.h"
+#include "blocks/movement/path_follow.h"
+#include "blocks/ropes/cutable_rope.h"
 #include "stages/numbered/box_trigger116.h"
 
 /// On the target's pivot on the rope: meeting anything named "TriggerBox" frees the body and moves the rope's hold
