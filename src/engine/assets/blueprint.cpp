@@ -285,6 +285,11 @@ bool detail::RegisterComponent(std::string_view name, Component::Factory make, s
     return Register(ComponentClasses(), "component classes", name, make, file);
 }
 
+std::string_view SourceFileOfComponent(std::string_view name) {
+    const auto known = ComponentClasses().find(name);
+    return known == ComponentClasses().end() ? std::string_view() : known->second.file;
+}
+
 bool detail::RegisterShorthand(std::string_view key, Data (*expand)(const Data& value), std::string_view file) {
     return Register(Shorthands(), "shorthands", key, Shorthand(expand), file);
 }

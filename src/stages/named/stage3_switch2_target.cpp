@@ -1,3 +1,5 @@
+#include "blocks/characters/ally.h"
+#include "blocks/characters/ally_human.h"
 #include "stages/script.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "blocks/characters/ally.h"
 #include "stages/script.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include "blocks/movement/path_follow.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/visual/mesh_renderer.h"

@@ -1,4 +1,6 @@
 #include "blocks/characters/grounding.h"
+#include "blocks/sensors/custom_collision_handle.h"
+#include "blocks/switches/touchable_object.h"
 #include "stages/script.h"
 
 namespace {

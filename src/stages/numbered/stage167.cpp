@@ -1,3 +1,5 @@
+#include "blocks/movement/custom_follow.h"
+#include "blocks/ropes/cutable_rope.h"
 #include "engine/rope/rope_attachment.h"
 #include "stages/script.h"
 

@@ -1,3 +1,4 @@
+#include "blocks/movement/path_follow.h"
 #include "core/object_properties.h"
 #include "engine/rope/rope_solver.h"
 #include "stages/script.h"
