@@ -21,7 +21,7 @@ public:
             }
             E1->IdleAnimation();
             OpenDoor();
-            Tween().Sequence().Interval(kDoorPause).Call([this] {
+            Tween().DelayedCall(kDoorPause, [this] {
                 E1->WalkSAnimation();
                 GoThrough();
             });
@@ -107,7 +107,7 @@ private:
             }
         }
         if (_breakFloor) return;
-        Tween().Sequence().Interval(kWorkmanDelay).Call([this] {
+        Tween().DelayedCall(kWorkmanDelay, [this] {
             if (_breakFloor) return;
             E2->WalkSAnimation();
             Face(E2, -90);

@@ -76,8 +76,6 @@ class StagePrisonEscape final : public Component {
         ListenWhileEnabled(Prisoner()->OnDead, &StagePrisonEscape::TargetDead);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void FirstActive() override {
         WardenAlreadyMoveDown = false;
         BarkSprite->SetActive(false);
@@ -111,7 +109,7 @@ class StagePrisonEscape final : public Component {
 
     void WardenAtCassette() {
         StrikePose(Warden, kStand);
-        if (PrisonerWarEscape) Tween().Sequence().Interval(kWardenTurnsBack).Call([this] { WardenMoveDown(); });
+        if (PrisonerWarEscape) Tween().DelayedCall(kWardenTurnsBack, [this] { WardenMoveDown(); });
         WardenMovement()->ResetMoveDoneEvent();
         IsWardenMoving = false;
     }
@@ -203,7 +201,7 @@ class StagePrisonEscape final : public Component {
             .Sequence()
             .Append(Tween().Scale(DangerourMark, kMarkBig, kMarkGrows).Linear())
             .Append(Tween().Scale(DangerourMark, kMarkSettled, kMarkSettles).Linear());
-        Tween().Sequence().Keyed(this).Interval(kMarkStays).Call([this] { DangerourMark->SetActive(false); });
+        Tween().DelayedCall(kMarkStays, [this] { DangerourMark->SetActive(false); }).Keyed(this);
     }
 
     void DroppedSpike() { SpikeRigid->SetKinematic(false); }

@@ -42,8 +42,6 @@ class Stage134 final : public Component {
         ListenWhileEnabled(_enemyMovement->MoveDone, &Stage134::EnemyMovement_MoveDone);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void StartStage() {}
 
     Ref<Animator> Target() const { return _listHumanAnim.back(); }

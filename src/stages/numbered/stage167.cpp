@@ -74,8 +74,6 @@ class Stage167 final : public Component {
         ListenWhileEnabled(_ropeBox->SwitchEvent, &Stage167::RopeBox_SwitchEvent);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void MoveHeliCopter() { HelicopterMove(); }
 
     /// Flies to the other end, turned its way, one unit higher or lower than it set off, and then on again.
@@ -133,7 +131,7 @@ class Stage167 final : public Component {
     void RotorTrigger(bool, Ref<SceneObject>) {
         if (!_bagExplosive) _isMoveToMoney = false;
         Tween().Kill(this);
-        Tween().Sequence().Interval(kSmokeDelay).Call([this] { TrailSmoke(); });
+        Tween().DelayedCall(kSmokeDelay, [this] { TrailSmoke(); });
         if (const auto collider = _mainRotor->Object()->Get<Collider>()) collider->SetEnabled(false);
         _helicopterBody->SetKinematic(false);
         const Ref<SceneObject> rotor = _rotorBreak;

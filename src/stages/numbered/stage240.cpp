@@ -1,5 +1,5 @@
-#include "stages/shared/spring.h"
 #include "stages/script.h"
+#include "stages/shared/spring.h"
 
 namespace {
 
@@ -60,8 +60,6 @@ class Stage240 final : public Component {
         ListenWhileEnabled(switchRope->SwitchEvent, &Stage240::OnRopeCut);
         ListenWhileEnabled(tntSwitch->SwitchEvent, &Stage240::OnTntExplose);
     }
-
-    void Disabled() override { Tween().Kill(this); }
 
     // The rope's own blocks let the ball fall.
     void OnRopeCut() {}

@@ -30,7 +30,7 @@ public:
             Gorila->SetBool("isWalking", false);
             gorilla->Get<RigidBody>()->SetKinematic(true);
             Gorila->SetBool("isAttacking", true);
-            Tween().Sequence().Interval(0.5f).Call([this] {
+            Tween().DelayedCall(0.5f, [this] {
                 Gorila->SetBool("isAttacking", false);
                 E1->Death();
             });
