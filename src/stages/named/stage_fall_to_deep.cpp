@@ -54,7 +54,6 @@ class StageFallToDeep final : public Component {
     void TNTExplose(bool, Ref<SceneObject> tnt) {
         // The crate goes with its blast, wherever it is.
         BlowUp(tnt);
-        PlayBlastSound();
         if (!TNTComRightPoint) {
             if (Tower) BurstOrExplode(Tower);
             return;

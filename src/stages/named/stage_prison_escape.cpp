@@ -70,7 +70,6 @@ class StagePrisonEscape final : public Component {
     void Enabled() override {
         ListenWhileEnabled(CatsetSwitch->SwitchEvent, &StagePrisonEscape::CassetteGetShot);
         ListenWhileEnabled(LockSwitch->SwitchEvent, &StagePrisonEscape::LockGotBroke);
-        ListenWhileEnabled(TriggerPrisonerGetOnFloor->TriggerPlayer, &StagePrisonEscape::PrisionerOnTheFloor);
         ListenWhileEnabled(TriggerWardenGoToFloor2->TriggerPlayer, &StagePrisonEscape::WardenOnTheFloor);
         ListenWhileEnabled(DropSpike->SwitchEvent, &StagePrisonEscape::DroppedSpike);
         ListenWhileEnabled(Prisoner()->OnDead, &StagePrisonEscape::TargetDead);
@@ -205,8 +204,6 @@ class StagePrisonEscape final : public Component {
     }
 
     void DroppedSpike() { SpikeRigid->SetKinematic(false); }
-
-    void PrisionerOnTheFloor() {}
 
     void TargetDead() {
         Tween().Kill(this);

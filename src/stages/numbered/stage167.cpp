@@ -71,7 +71,6 @@ class Stage167 final : public Component {
         ListenWhileEnabled(_floor->OnBagCollide, &Stage167::Floor_OnBagCollide);
         ListenWhileEnabled(_bag->SwitchEvent, &Stage167::Bag_SwitchEvent);
         ListenWhileEnabled(Enermy::Dead, &Stage167::Enemy_Dead);
-        ListenWhileEnabled(_ropeBox->SwitchEvent, &Stage167::RopeBox_SwitchEvent);
     }
 
     void MoveHeliCopter() { HelicopterMove(); }
@@ -95,8 +94,6 @@ class Stage167 final : public Component {
         if (const auto box = _ropeBox->Object()->Get<BoxCollider>()) box->SetEnabled(false);
         HintIndicator::ShowAimByIndex(2);
     }
-
-    void RopeBox_SwitchEvent(bool, Ref<SceneObject>) {}
 
     void Bag_SwitchEvent(bool, Ref<SceneObject>) {
         FreeMoney();

@@ -105,7 +105,6 @@ class Stage195 final : public Component {
 
     void OnTNTExplose(bool, Ref<SceneObject> charge) {
         SpawnBlast(charge->Position() + Vec3{0, 0, -0.25f}, charge->Parent());
-        PlayBlastSound();
         for (const Ref<SwitchObject> gun : guns) {
             if (gun) gun->Object()->SetActive(false);
         }

@@ -50,19 +50,14 @@ class Stage240 final : public Component {
     static constexpr float kLeapSeconds = 0.5f;
     static constexpr Vec3 kTurn{0, 0, -360};
 
+    /// The rope's own blocks let the ball fall.
     Ref<SwitchObject> switchRope;
     Ref<SceneObject> ball;
     Ref<SceneObject> spring;
     Ref<SwitchObject> tntSwitch;
     FIELDS(switchRope, ball, spring, tntSwitch)
 
-    void Enabled() override {
-        ListenWhileEnabled(switchRope->SwitchEvent, &Stage240::OnRopeCut);
-        ListenWhileEnabled(tntSwitch->SwitchEvent, &Stage240::OnTntExplose);
-    }
-
-    // The rope's own blocks let the ball fall.
-    void OnRopeCut() {}
+    void Enabled() override { ListenWhileEnabled(tntSwitch->SwitchEvent, &Stage240::OnTntExplose); }
 
     void OnTntExplose() {
         Tween()

@@ -26,7 +26,6 @@ class Stage_139 final : public HangingChargeGun {
         Rope->Release(1);
         DetachFromRopes(BarelBody->Object());
         SpawnHarmlessBlast(charge->Position() + kBlastOffset, Object());
-        PlayBlastSound();
         Hide(charge);
     }
 

@@ -37,8 +37,6 @@ public:
         });
     }
 
-    void RemoveBanana() {}
-
 private:
     /// What the vines' own checks of the shot may meet.
     LayerMask Mask;
@@ -91,7 +89,6 @@ class Stage_158_Banana final : public Component {
             Stage_158::Instance()->ActionA();
         } else if (hit.object->NameContains("Gorilla_ExploseBomb")) {
             Object()->SetActive(false);
-            Stage_158::Instance()->RemoveBanana();
         }
     }
 };
