@@ -1,4 +1,6 @@
 #include "blocks/characters/fake_human.h"
+#include "blocks/movement/path_follow.h"
+#include "blocks/ropes/cutable_rope.h"
 #include "stages/shared/box_trigger.h"
 #include "stages/shared/shark_hunt.h"
 

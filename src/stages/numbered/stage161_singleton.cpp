@@ -1,3 +1,4 @@
+#include "blocks/switches/touchable_object.h"
 #include "stages/shared/caged_bear.h"
 #include "stages/underscore/stage_89_characters.h"
 

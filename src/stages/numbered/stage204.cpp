@@ -56,8 +56,8 @@ class Stage204 final : public Component {
     /// The rope parts by itself; the stage makes nothing of it.
     Ref<SwitchObject> ropeSwitch;
     Ref<BallStage204> ball;
-    std::vector<Ref<SwitchObject>> switchers;
-    std::vector<Ref<Enermy>> enermies;
+    List<Ref<SwitchObject>> switchers;
+    List<Ref<Enermy>> enermies;
     FIELDS(rope, ropeSwitch, ball, switchers, enermies)
 
     int _deadCount = 0;

@@ -1,3 +1,4 @@
+#include "blocks/movement/path_follow.h"
 #include "engine/animation/clip_player.h"
 #include "stages/shared/shark_hunt.h"
 
