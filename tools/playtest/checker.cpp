@@ -13,7 +13,7 @@
 
 namespace {
 
-bool checkPictures = false;
+bool checkPictures = true;
 
 enum class Rule { Winnable = 1, Doable = 2, Puzzle = 3, Hinted = 5, Clean = 6, Readable = 8, Picture = 9 };
 

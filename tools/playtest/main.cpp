@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     check->add_option("--jobs", jobs, "Stages at once (default: one a core)")->check(CLI::PositiveNumber);
     check->add_flag_callback(
-        "--pictures", [] { CheckPictures(true); }, "Check the rules of the picture too");
+        "--skip-pictures", [] { CheckPictures(false); }, "Leave out the rules of the picture");
 
     SweepRequest sweep;
     CLI::App* sweepCommand =

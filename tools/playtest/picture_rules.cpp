@@ -1,5 +1,7 @@
 #include "playtest/picture_rules.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <set>
 
@@ -30,6 +32,14 @@ namespace {
 /// The share of a person, or of what a route shoots, that must lie inside the picture and clear of the display. The
 /// rest is for a hand or a hat brim at an edge.
 constexpr float kInSightShare = 0.9f;
+/// Frames after the start tap by which the display of play has come in.
+constexpr int kDisplaySettledFrames = 60;
+/// A line of text is about so many times its font's size high, and a glyph about so many times a line wide.
+constexpr float kLineHeight = 1.2f;
+constexpr float kGlyphWidth = 0.5f;
+/// How long what is cut by an edge at the start may take to come in: a walker on his way, not someone left standing
+/// there.
+constexpr int kComingInFrames = 60;
 /// The share of the villain that must be drawn, uncovered, for his death to be seen.
 constexpr float kDeathSeenShare = 1.0f / 3;
 /// How often his death is looked at: at the moment and each quarter second of the second after. One look may miss
@@ -151,7 +161,18 @@ std::vector<std::pair<std::string, UIRect>> PictureRules::DisplayRects() {
         const bool drawn = (label && !label->Text().empty()) || (sprite && !sprite->SpriteName().empty());
         const Ref<UIWidget> widget = object->Get<UIWidget>();
         if (!widget || !(drawn || object->Get<UITouchArea>())) continue;
-        const UIRect rect = placement.ToScreen(widget->LocalRect()).Intersection(placement.clip);
+        UIRect local = widget->LocalRect();
+        // A text's own size comes from its font, which is drawn only with a screen: take a line of its size.
+        if (label && local.Size().y <= 0) {
+            const float line = kLineHeight * static_cast<float>(label->FontSize());
+            const float width =
+                local.Size().x > 0 ? local.Size().x : kGlyphWidth * line * static_cast<float>(label->Text().size());
+            local = {{local.min.x - (local.Size().x > 0 ? 0 : width * widget->Pivot().x),
+                      local.min.y - line * widget->Pivot().y},
+                     {local.min.x + (local.Size().x > 0 ? local.Size().x : width * (1 - widget->Pivot().x)),
+                      local.min.y + line * (1 - widget->Pivot().y)}};
+        }
+        const UIRect rect = placement.ToScreen(local).Intersection(placement.clip);
         // A veil or a backing over the whole screen is not a part of the display that stands over the stage.
         if (rect.Empty() || Area(rect) > 0.3f * screen.x * screen.y) continue;
         rects.emplace_back(object->Name(), rect);
@@ -168,12 +189,11 @@ std::string PictureRules::Shape() const {
     return fmt::format("{}x{}", _screen.x, _screen.y);
 }
 
-void PictureRules::InSight(Ref<SceneObject> thing, const std::string& who, const std::string& moment,
-                           const std::string& where) {
+float PictureRules::InSightShare(Ref<SceneObject> thing, std::string* mostOfTheRest) const {
     const Vec2 screen = Screen::Size();
     const int margin = static_cast<int>(kMarginShare * screen.y / Picture::kCell);
     const Silhouette silhouette = Silhouette::Of(thing, margin);
-    if (silhouette.Total() == 0) return;
+    if (silhouette.Total() == 0) return 1;
     const int columns = static_cast<int>(std::ceil(screen.x / Picture::kCell));
     const int rows = static_cast<int>(std::ceil(screen.y / Picture::kCell));
     std::map<std::string, int> out;
@@ -189,13 +209,44 @@ void PictureRules::InSight(Ref<SceneObject> thing, const std::string& who, const
         }
         ++inside;
     });
-    const float share = static_cast<float>(inside) / static_cast<float>(silhouette.Total());
+    if (mostOfTheRest && !out.empty())
+        *mostOfTheRest = std::ranges::max_element(out, {}, &std::pair<const std::string, int>::second)->first;
+    return static_cast<float>(inside) / static_cast<float>(silhouette.Total());
+}
+
+void PictureRules::InSight(Ref<SceneObject> thing, const std::string& who, const std::string& moment,
+                           const std::string& where, bool mayComeIn) {
+    std::string rest;
+    const float share = InSightShare(thing, &rest);
     if (share >= kInSightShare) return;
-    const auto most = std::ranges::max_element(out, {}, &std::pair<const std::string, int>::second);
+    if (mayComeIn) {
+        _coming.push_back({thing, who, where, share, rest});
+        return;
+    }
     Note(where,
          fmt::format("at {}, {}: only {}% of {} is in the picture and clear of the display; the most of the rest "
                      "is {}",
-                     Shape(), moment, Percent(share), who, most->first));
+                     Shape(), moment, Percent(share), who, rest));
+}
+
+void PictureRules::LookAtComing(bool over) {
+    std::erase_if(_coming, [&](const Coming& coming) {
+        if (coming.thing && coming.thing->IsActive() && InSightShare(coming.thing) >= kInSightShare) return true;
+        // What is partly in the picture at the start may be on its way in, but must be in within a moment.
+        const bool cut = coming.share > 0;
+        if (!over && !(cut && _frame >= kComingInFrames)) return false;
+        if (cut)
+            Note(coming.where,
+                 fmt::format("at {}, in the first frame of play: only {}% of {} is in the picture and "
+                             "clear of the display, and it is not within {:.0f} s; the most of the rest is {}",
+                             Shape(), Percent(coming.share), coming.who,
+                             static_cast<float>(kComingInFrames) / Time::kFramesPerSecond, coming.rest));
+        else
+            Note(coming.where, fmt::format("at {}: {} starts out of sight ({}) and never comes wholly into the picture "
+                                           "clear of the display",
+                                           Shape(), coming.who, coming.rest));
+        return true;
+    });
 }
 
 void PictureRules::BeforeStart() {
@@ -259,14 +310,14 @@ void PictureRules::FirstFrame() {
     _display = DisplayRects();
     const Picture picture = Picture::Take();
     const std::string moment = "in the first frame of play";
-    for (const Ref<Character> person : People()) InSight(person->Object(), Role(person), moment, _file);
+    for (const Ref<Character> person : People()) InSight(person->Object(), Role(person), moment, _file, true);
     for (const Tap& tap : _route.taps) {
         const Ref<SceneObject> target = tap.target.empty() ? Ref<SceneObject>() : Aim::Find(tap.target);
         if (target && target->IsActive())
-            InSight(target, fmt::format("\"{}\", which the route shoots,", tap.target), moment, tap.where);
+            InSight(target, fmt::format("\"{}\", which the route shoots,", tap.target), moment, tap.where, true);
     }
     if (_main) BigEnough();
-    OnlyBackdropUnderDisplay(picture);
+    OnlyBackdropUnderDisplay(picture, _display);
     if (_main) RedKills(picture);
     for (const Ref<Character> person : People()) {
         const Ref<Enermy> enermy = person->Object()->Get<Enermy>();
@@ -280,7 +331,7 @@ void PictureRules::BeforeTap(size_t index, const Picture& picture) {
     const Tap& tap = _route.taps[index];
     const Ref<SceneObject> target = tap.target.empty() ? Ref<SceneObject>() : Aim::Find(tap.target);
     if (!target || !target->IsActive()) return;
-    InSight(target, fmt::format("\"{}\"", tap.target), fmt::format("at tap {}", index + 1), tap.where);
+    InSight(target, fmt::format("\"{}\"", tap.target), fmt::format("at tap {}", index + 1), tap.where, false);
 }
 
 void PictureRules::BigEnough() {
@@ -300,28 +351,36 @@ void PictureRules::BigEnough() {
     }
 }
 
-void PictureRules::OnlyBackdropUnderDisplay(const Picture& picture) {
-    std::map<std::pair<std::string, std::string>, std::pair<int, Vec2>> under;
+void PictureRules::OnlyBackdropUnderDisplay(const Picture& picture,
+                                            const std::vector<std::pair<std::string, UIRect>>& display) {
+    struct Under {
+        int cells = 0;
+        Vec2 example{};
+        std::vector<std::string> elements;
+    };
+    std::map<std::string, Under> under;
     for (int row = 0; row < picture.Rows(); ++row) {
         for (int column = 0; column < picture.Columns(); ++column) {
             const Picture::Cell& cell = picture.At(column, row);
             if (!cell.owner && !cell.dressing) continue;
             const Vec2 point = Picture::Middle(column, row);
-            for (const auto& [element, rect] : _display) {
+            for (const auto& [element, rect] : display) {
                 if (!rect.Contains(point)) continue;
                 const Ref<SceneObject> piece = cell.owner ? PieceOf(cell.owner) : Ref<SceneObject>();
                 const std::string thing = piece        ? fmt::format("\"{}\"", StagePath(piece))
                                           : cell.owner ? fmt::format("\"{}\"", StagePath(cell.owner))
                                                        : "a piece of the setting's dressing";
-                auto& [cells, example] = under[{element, thing}];
-                if (cells++ == 0) example = point;
+                Under& found = under[thing];
+                if (found.cells++ == 0) found.example = point;
+                if (std::ranges::find(found.elements, element) == found.elements.end())
+                    found.elements.push_back(element);
             }
         }
     }
-    for (const auto& [key, found] : under) {
-        if (found.first < kLeastCells) continue;
-        Note(_file, fmt::format("at {}, in the first frame of play: {} lies under the display's {}, at {}", Shape(),
-                                key.second, key.first, Pixel(found.second)));
+    for (const auto& [thing, found] : under) {
+        if (found.cells < kLeastCells) continue;
+        Note(_file, fmt::format("at {}, as play begins: {} lies under the display's {}, at {}", Shape(), thing,
+                                fmt::join(found.elements, ", "), Pixel(found.example)));
     }
 }
 
@@ -407,7 +466,18 @@ void PictureRules::PeopleApart(const std::string& moment) {
 
 void PictureRules::AfterFrame() {
     ++_frame;
-    if (_frame % kProofFrames == 0) ProveRed();
+    if (_frame == kDisplaySettledFrames) {
+        // The display of play has come in by now, over the one shown before the start.
+        const std::vector<std::pair<std::string, UIRect>> display = DisplayRects();
+        OnlyBackdropUnderDisplay(Picture::Take(), display);
+        for (const auto& element : display) {
+            if (std::ranges::find(_display, element) == _display.end()) _display.push_back(element);
+        }
+    }
+    if (_frame % kProofFrames == 0) {
+        ProveRed();
+        LookAtComing(false);
+    }
     if (!_restMoment.empty() && _frame == _restFrame + kRestFrames) PeopleApart(_restMoment);
     for (const Ref<SceneObject> person : _alive) {
         const Ref<Character> character = person ? person->Get<Character>() : Ref<Character>();
@@ -457,6 +527,7 @@ void PictureRules::LookAtDeaths() {
 
 void PictureRules::AtEnd() {
     ReportRed();
+    LookAtComing(true);
     for (Death& death : _deaths) {
         if (death.looked == 0 || death.looked >= kDeathLooks) continue;
         // The stage was left before the second was over: what was looked at stands for it.

@@ -46,10 +46,16 @@ private:
     };
 
     void Note(const std::string& where, const std::string& what);
-    void InSight(Ref<SceneObject> thing, const std::string& who, const std::string& moment, const std::string& where);
+    /// Of its silhouette, what lies inside the picture and clear of the display, and where the most of the rest lies.
+    float InSightShare(Ref<SceneObject> thing, std::string* mostOfTheRest = nullptr) const;
+    /// `mayComeIn`: what is not yet in sight is followed, and must come in.
+    void InSight(Ref<SceneObject> thing, const std::string& who, const std::string& moment, const std::string& where,
+                 bool mayComeIn);
+    /// `over`: the route is, and what has not come in by now never did.
+    void LookAtComing(bool over);
     void LabelsApart();
     void BigEnough();
-    void OnlyBackdropUnderDisplay(const Picture& picture);
+    void OnlyBackdropUnderDisplay(const Picture& picture, const std::vector<std::pair<std::string, UIRect>>& display);
     void RedKills(const Picture& picture);
     void ProveRed();
     void ReportRed();
@@ -67,6 +73,15 @@ private:
     std::vector<std::pair<std::string, std::string>> _findings;
     std::vector<Ref<SceneObject>> _alive;
     std::vector<Death> _deaths;
+    /// Out of sight in the first frame, for now.
+    struct Coming {
+        Ref<SceneObject> thing;
+        std::string who;
+        std::string where;
+        float share = 0;
+        std::string rest;
+    };
+    std::vector<Coming> _coming;
     /// A thing drawn red in the first frame, until it is seen to kill.
     struct Red {
         Ref<SceneObject> piece;
