@@ -30,6 +30,8 @@ constexpr size_t kMostHintMoments = 4;
 constexpr float kHesitationSeconds = 12;
 constexpr float kResultScreenSeconds = 1;
 constexpr float kMonkeySeconds = 40;
+/// Frames between looks for what shows a red thing to kill.
+constexpr int kRedProofFrames = 6;
 /// The moments of a retry, as shares of the winning route's length.
 constexpr std::array kRetryMoments{0.1f, 0.3f, 0.5f, 0.7f, 0.95f};
 
@@ -62,6 +64,9 @@ public:
             Play(how, {}, run);
         };
         for (const std::string& finding : _amber.Run(*win, play)) Note(Rule::Readable, _file, finding);
+        if (checkPictures) {
+            for (const std::string& finding : _red.Broken()) Note(Rule::Picture, _file, finding);
+        }
         return _findings;
     }
 
@@ -87,6 +92,10 @@ private:
             game.RunSeconds(hesitation);
             if (game.Result() == Outcome::None) {
                 game.BeginPlay();
+                if (checkPictures)
+                    game.afterFrame = [this, frame = 0]() mutable {
+                        if (++frame % kRedProofFrames == 0) _red.Prove();
+                    };
                 play(game);
             } else {
                 Note(Rule::Puzzle, _file, fmt::format("it ends in {} before the start tap", NameOf(game.Result())));
@@ -119,7 +128,7 @@ private:
     void CheckWin(const Route& win, glm::ivec2 screen) {
         const std::string how = fmt::format("at {}x{}", screen.x, screen.y);
         const bool hinted = screen == kScreens[0] && Hinted();
-        PictureRules pictures(_stage, win, screen, screen == kScreens[0]);
+        PictureRules pictures(_stage, win, screen, screen == kScreens[0], &_red);
         Play("on route \"win\"", {.engine = {.screenWidth = screen.x, .screenHeight = screen.y}, .hint = hinted},
              [&](Playthrough& game) {
                  std::vector<bool> marked(win.taps.size(), !hinted);
@@ -347,6 +356,7 @@ private:
     std::vector<std::string> _silhouettesSeen;
     std::vector<std::string> _overlapsSeen;
     AmberCheck _amber;
+    RedPromise _red;
     float _winSeconds = 0;
 };
 

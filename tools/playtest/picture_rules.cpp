@@ -147,8 +147,8 @@ float Area(const UIRect& rect) {
 
 }  // namespace
 
-PictureRules::PictureRules(const StageFile& stage, const Route& route, glm::ivec2 screen, bool main)
-    : _stage(stage), _route(route), _screen(screen), _main(main), _file(stage.path + ".yaml") {}
+PictureRules::PictureRules(const StageFile& stage, const Route& route, glm::ivec2 screen, bool main, RedPromise* red)
+    : _stage(stage), _route(route), _screen(screen), _main(main), _file(stage.path + ".yaml"), _red(red) {}
 
 std::vector<std::pair<std::string, UIRect>> PictureRules::DisplayRects() {
     std::vector<std::pair<std::string, UIRect>> rects;
@@ -318,7 +318,7 @@ void PictureRules::FirstFrame() {
     }
     if (_main) BigEnough();
     OnlyBackdropUnderDisplay(picture, _display);
-    if (_main) RedKills(picture);
+    if (_main && _red) _red->Sight(picture);
     for (const Ref<Character> person : People()) {
         const Ref<Enermy> enermy = person->Object()->Get<Enermy>();
         if (enermy && enermy->WinsWhenDead() && person->IsAlive()) _alive.push_back(person->Object());
@@ -384,7 +384,7 @@ void PictureRules::OnlyBackdropUnderDisplay(const Picture& picture,
     }
 }
 
-void PictureRules::RedKills(const Picture& picture) {
+void RedPromise::Sight(const Picture& picture) {
     std::map<uint64_t, size_t> known;
     for (int row = 0; row < picture.Rows(); ++row) {
         for (int column = 0; column < picture.Columns(); ++column) {
@@ -393,27 +393,32 @@ void PictureRules::RedKills(const Picture& picture) {
             const Ref<SceneObject> piece = PieceOf(cell.owner);
             if (!piece) continue;
             const auto [found, fresh] = known.try_emplace(piece->Serial(), _red.size());
-            if (fresh) _red.push_back({piece, StagePath(piece), Picture::Middle(column, row), piece->Position()});
+            if (fresh) _red.push_back({StagePath(piece), Picture::Middle(column, row), Screen::Size()});
             ++_red[found->second].cells;
         }
     }
     std::erase_if(_red, [](const Red& red) { return red.cells < kLeastRedCells; });
-    ProveRed();
+    Prove();
 }
 
-void PictureRules::ProveRed() {
+void RedPromise::Prove() {
+    if (std::ranges::all_of(_red, &Red::kills)) return;
     std::vector<Vec3> blasts;
     for (const Ref<SceneObject> root : Scenes::Roots()) {
         for (const Ref<SceneObject> object : root->Subtree(Search::Active)) {
-            if (object->Layer() == Layers::HURT_OBJECT || object->Layer() == Layers::NEW_HURT_OBJ)
+            const bool blast = std::ranges::any_of(
+                object->Components(),
+                [](const std::shared_ptr<Component>& component) { return component->ClassName() == "Blast"; });
+            if (blast || object->Layer() == Layers::HURT_OBJECT || object->Layer() == Layers::NEW_HURT_OBJ)
                 blasts.push_back(object->Position());
         }
     }
     for (Red& red : _red) {
         if (red.kills) continue;
-        if (red.piece && red.piece->IsActive()) {
-            red.at = red.piece->Position();
-            red.kills = Kills(red.piece);
+        const Ref<SceneObject> piece = Aim::Find(red.name);
+        if (piece && piece->IsActive()) {
+            red.at = piece->Position();
+            red.kills = Kills(piece);
         }
         // What goes off leaves a blast where it stood, which may outlive it.
         red.kills |=
@@ -421,14 +426,17 @@ void PictureRules::ProveRed() {
     }
 }
 
-void PictureRules::ReportRed() {
-    ProveRed();
+std::vector<std::string> RedPromise::Broken() const {
+    std::vector<std::string> broken;
     for (const Red& red : _red) {
         if (red.kills) continue;
-        Note(_file, fmt::format("at {}: \"{}\" is drawn red, at {} in the first frame of play, but nothing of it kills "
-                                "and no blast comes from it on the route",
-                                Shape(), red.name, Pixel(red.pixel)));
+        broken.push_back(
+            fmt::format("at {:.0f}x{:.0f}: \"{}\" is drawn red, at {} in the first frame of play, but "
+                        "nothing of it kills and no blast comes from it on any run",
+                        red.screen.x, red.screen.y, red.name,
+                        fmt::format("pixel {:.0f} {:.0f}", red.pixel.x, red.screen.y - red.pixel.y)));
     }
+    return broken;
 }
 
 void PictureRules::PeopleApart(const std::string& moment) {
@@ -475,7 +483,7 @@ void PictureRules::AfterFrame() {
         }
     }
     if (_frame % kProofFrames == 0) {
-        ProveRed();
+        if (_red) _red->Prove();
         LookAtComing(false);
     }
     if (!_restMoment.empty() && _frame == _restFrame + kRestFrames) PeopleApart(_restMoment);
@@ -526,7 +534,6 @@ void PictureRules::LookAtDeaths() {
 }
 
 void PictureRules::AtEnd() {
-    ReportRed();
     LookAtComing(true);
     for (Death& death : _deaths) {
         if (death.looked == 0 || death.looked >= kDeathLooks) continue;
