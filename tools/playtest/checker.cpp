@@ -3,7 +3,6 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
-#include <regex>
 
 #include "playtest/copies.h"
 #include "playtest/picture_rules.h"
@@ -34,6 +33,18 @@ constexpr float kMonkeySeconds = 40;
 constexpr int kRedProofFrames = 6;
 /// The moments of a retry, as shares of the winning route's length.
 constexpr std::array kRetryMoments{0.1f, 0.3f, 0.5f, 0.7f, 0.95f};
+
+/// Whether an error begins with the place in the data that it is about, as "stages/Stage_1.yaml:12: ". A plain scan,
+/// since an error may quote a value of any length.
+bool StartsWithDataPlace(std::string_view error) {
+    const std::string_view place = error.substr(0, error.find(": "));
+    const size_t line = place.rfind(':');
+    if (place.size() == error.size() || place.find(' ') != std::string_view::npos || line == std::string_view::npos)
+        return false;
+    const std::string_view digits = place.substr(line + 1);
+    return place.substr(0, line).ends_with(".yaml") && line > 5 && !digits.empty() &&
+           std::ranges::all_of(digits, [](char letter) { return letter >= '0' && letter <= '9'; });
+}
 
 class Checker {
 public:
@@ -115,9 +126,8 @@ private:
 
     /// Keeps the faults of the data, which name their file and line, that placing the stage logged.
     bool NoteLoadFaults(const std::vector<std::string>& errors) {
-        static const std::regex kDataFault(R"(^[^ ]+\.yaml:\d+: [\s\S]*)");
         for (const std::string& error : errors) {
-            if (std::regex_match(error, kDataFault) && std::ranges::find(_loadFaults, error) == _loadFaults.end())
+            if (StartsWithDataPlace(error) && std::ranges::find(_loadFaults, error) == _loadFaults.end())
                 _loadFaults.push_back(error);
         }
         return !_loadFaults.empty();
