@@ -6,13 +6,16 @@
 #include <regex>
 
 #include "playtest/copies.h"
+#include "playtest/picture_rules.h"
 #include "playtest/players.h"
 #include "playtest/readability.h"
 #include "playtest/sweep.h"
 
 namespace {
 
-enum class Rule { Winnable = 1, Doable = 2, Puzzle = 3, Hinted = 5, Clean = 6, Readable = 8 };
+bool checkPictures = true;
+
+enum class Rule { Winnable = 1, Doable = 2, Puzzle = 3, Hinted = 5, Clean = 6, Readable = 8, Picture = 9 };
 
 constexpr std::array<glm::ivec2, 3> kScreens{{{750, 1334}, {1000, 1334}, {750, 1750}}};
 constexpr float kSmallestTapArea = 70;
@@ -67,13 +70,20 @@ private:
         _findings.push_back(fmt::format("rule {} ({}): {}", static_cast<int>(rule), where, what));
     }
 
+    /// What is called around a run: before the start tap, and once it and the second after its outcome are over.
+    struct Around {
+        std::function<void()> beforeStart;
+        std::function<void()> atEnd;
+    };
+
     /// One run from the start tap on, in which any logged error breaks the rule of cleanness.
     void Play(const std::string& how, const Playthrough::Options& options,
-              const std::function<void(Playthrough&)>& play, float hesitation = 0) {
+              const std::function<void(Playthrough&)>& play, float hesitation = 0, const Around& around = {}) {
         Playthrough game(options, &_stage);
         try {
             game.AwaitStage();
             if (!std::exchange(_placedOnce, true) && NoteLoadFaults(game.Errors())) return;
+            if (around.beforeStart) around.beforeStart();
             game.RunSeconds(hesitation);
             if (game.Result() == Outcome::None) {
                 game.BeginPlay();
@@ -83,6 +93,7 @@ private:
             }
             game.RunSeconds(kResultScreenSeconds);
             if (!game.Reloaded()) NoteOverlaps(how);
+            if (around.atEnd) around.atEnd();
         } catch (const PlaytestFailure& failure) {
             Note(Rule::Clean, _file, fmt::format("{}, {}", how, failure.what()));
         }
@@ -108,15 +119,18 @@ private:
     void CheckWin(const Route& win, glm::ivec2 screen) {
         const std::string how = fmt::format("at {}x{}", screen.x, screen.y);
         const bool hinted = screen == kScreens[0] && Hinted();
+        PictureRules pictures(_stage, win, screen, screen == kScreens[0]);
         Play("on route \"win\"", {.engine = {.screenWidth = screen.x, .screenHeight = screen.y}, .hint = hinted},
              [&](Playthrough& game) {
                  std::vector<bool> marked(win.taps.size(), !hinted);
                  MarkerLog markers;
-                 if (hinted)
-                     game.afterFrame = [&] {
-                         NoteMarkers(win, marked);
-                         markers.Look();
-                     };
+                 if (checkPictures) pictures.FirstFrame();
+                 game.afterFrame = [&] {
+                     if (checkPictures) pictures.AfterFrame();
+                     if (!hinted) return;
+                     NoteMarkers(win, marked);
+                     markers.Look();
+                 };
                  size_t made = 0;
                  std::vector<Ref<SceneObject>> used;
                  PlayRoute(game, win, {.beforeTap = [&](size_t index, const std::optional<Aim>& aim) {
@@ -126,6 +140,7 @@ private:
                                    aim ? ThingsShotAt(aim->Point()) : std::vector<Ref<SceneObject>>();
                                const Picture picture = Picture::Take();
                                CheckSilhouettes(picture, win.taps[index], aimedAt, used, how);
+                               if (checkPictures) pictures.BeforeTap(index, picture);
                                if (!marked[index])
                                    Note(Rule::Hinted, win.taps[index].where, "no hint marker has stood on this tap");
                                // A tap with a cue has no seconds of its own: it is being made now.
@@ -133,7 +148,10 @@ private:
                                if (screen == kScreens[0]) _amber.Sight(picture, index, seconds, used);
                                std::ranges::copy(aimedAt, std::back_inserter(used));
                            }});
-                 game.afterFrame = nullptr;
+                 // The second after the outcome is looked at too, for a death at its end.
+                 game.afterFrame = [&pictures] {
+                     if (checkPictures) pictures.AfterFrame();
+                 };
                  if (screen == kScreens[0]) _amber.Forget(used);
                  for (const std::string& marker : markers.Unseen())
                      Note(Rule::Hinted, _file, fmt::format("the hint marker {} never shows on route \"win\"", marker));
@@ -146,7 +164,18 @@ private:
                           fmt::format("only {} of the route's taps are shots", game.ShotsSpent()));
                  }
                  _winSeconds = game.Seconds();
-             });
+             },
+             0,
+             {.beforeStart =
+                  [&] {
+                      if (checkPictures) pictures.BeforeStart();
+                  },
+              .atEnd =
+                  [&] {
+                      if (checkPictures) pictures.AtEnd();
+                  }});
+        if (!checkPictures) return;
+        for (const auto& [where, what] : pictures.Findings()) Note(Rule::Picture, where, what);
     }
 
     static void NoteMarkers(const Route& win, std::vector<bool>& marked) {
@@ -322,6 +351,10 @@ private:
 };
 
 }  // namespace
+
+void CheckPictures(bool check) {
+    checkPictures = check;
+}
 
 std::vector<Finding> CheckStage(const StageFile& stage, int seeds) {
     return Checker(stage).Run(seeds);

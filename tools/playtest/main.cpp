@@ -3,6 +3,7 @@
 
 #include "core/common_define.h"
 #include "engine/base/log.h"
+#include "playtest/checker.h"
 #include "playtest/commands.h"
 
 namespace {
@@ -89,6 +90,8 @@ int main(int argc, char** argv) {
     check->add_option("--seeds", seeds, "Sloppy runs besides the four at the limits of timing")
         ->check(CLI::NonNegativeNumber);
     check->add_option("--jobs", jobs, "Stages at once (default: one a core)")->check(CLI::PositiveNumber);
+    check->add_flag_callback(
+        "--skip-pictures", [] { CheckPictures(false); }, "Leave out the rules of the picture");
 
     SweepRequest sweep;
     CLI::App* sweepCommand =

@@ -54,29 +54,26 @@ const std::array<Color, 3>& Ambers() {
     return ambers;
 }
 
+bool IsRed(Color color) {
+    static const Color red = [] {
+        Color read;
+        ReadField(Data::Scalar("red"), read, Names{});
+        return read;
+    }();
+    constexpr float kTolerance = 0.01f;
+    return std::abs(color.r - red.r) < kTolerance && std::abs(color.g - red.g) < kTolerance &&
+           std::abs(color.b - red.b) < kTolerance;
+}
+
+/// The object of a setting that carries what stands before its walls.
+constexpr std::string_view kDressing = "Near Scenery";
+
 bool IsAmber(Color color) {
     constexpr float kTolerance = 0.01f;
     return std::ranges::any_of(Ambers(), [&](Color amber) {
         return std::abs(color.r - amber.r) < kTolerance && std::abs(color.g - amber.g) < kTolerance &&
                std::abs(color.b - amber.b) < kTolerance;
     });
-}
-
-/// The object of the stage that a part belongs to: the one placed by the stage's own list. None for what is not the
-/// stage's, such as debris and effects.
-Ref<SceneObject> PieceOf(Ref<SceneObject> part) {
-    const Ref<SceneObject> manager = GameManager::Instance() ? GameManager::Instance()->Object() : Ref<SceneObject>();
-    for (Ref<SceneObject> above = part; manager && above; above = above->Parent()) {
-        const Ref<SceneObject> parent = above->Parent();
-        if (parent && parent->Parent() == manager) return above;
-    }
-    return {};
-}
-
-/// Its path within the stage.
-std::string NameOf(Ref<SceneObject> thing) {
-    const std::string described = Watcher::Describe(thing);
-    return described.substr(0, described.find(" ("));
 }
 
 /// Whether a shot at that screen point sets off `unit`, as the pointer decides it.
@@ -94,18 +91,37 @@ bool IsCovered(Vec2 point) {
 
 }  // namespace
 
-/// Fills a picture, triangle by triangle, keeping the nearest at each cell's middle.
+Ref<SceneObject> PieceOf(Ref<SceneObject> part) {
+    const Ref<SceneObject> manager = GameManager::Instance() ? GameManager::Instance()->Object() : Ref<SceneObject>();
+    for (Ref<SceneObject> above = part; manager && above; above = above->Parent()) {
+        const Ref<SceneObject> parent = above->Parent();
+        if (parent && parent->Parent() == manager) return above;
+    }
+    return {};
+}
+
+/// Fills a grid of cells, triangle by triangle, with what is drawn at each cell's middle. The grid may reach `margin`
+/// cells beyond each edge of the screen.
 class Rasteriser {
 public:
-    explicit Rasteriser(Picture& picture)
-        : _picture(picture), _camera(*Camera::Main()), _backdrop(LayerByName("Backdrop")) {}
+    /// Given the cell's index in the grid, for each triangle that covers its middle.
+    using Plot = std::function<void(size_t cell, float depth, const Picture::Cell& paint)>;
+
+    Rasteriser(int columns, int rows, int margin, Plot plot)
+        : _camera(*Camera::Main()),
+          _backdrop(LayerByName("Backdrop")),
+          _columns(columns),
+          _rows(rows),
+          _margin(margin),
+          _plot(std::move(plot)) {}
 
     void Visit(const SceneObject& object) {
         if (!object.IsActive()) return;
         if (_camera.Layers().Has(object.Layer()) && object.Layer() != kInterfaceLayer) {
             for (const std::shared_ptr<Component>& component : object.Components()) {
                 const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
-                if (renderer && component->IsLive()) Draw(*renderer, object.Layer() == _backdrop);
+                if (renderer && component->IsLive())
+                    Draw(*renderer, object.Layer() == _backdrop, object.Name() == kDressing);
             }
         }
         for (int i = 0; i < object.ChildCount(); ++i) Visit(*object.Child(i));
@@ -117,7 +133,7 @@ private:
         float depth;
     };
 
-    void Draw(const MeshRenderer& renderer, bool backdrop) {
+    void Draw(const MeshRenderer& renderer, bool backdrop, bool dressing) {
         DrawList list;
         renderer.Draw(list);
         const Ref<SceneObject> owner = backdrop ? Ref<SceneObject>() : renderer.Object();
@@ -139,39 +155,47 @@ private:
                 if (!inFront) continue;
                 Surface surface = mesh.surfaces[mesh.vertices[mesh.indices[i]].surface];
                 surface.shade = 1;
-                Fill(corners, owner, !backdrop && IsAmber(solid.material.Paint(surface)));
+                const Color paint = solid.material.Paint(surface);
+                Fill(corners, {.owner = owner,
+                               .amber = !backdrop && IsAmber(paint),
+                               .red = !backdrop && IsRed(paint),
+                               .dressing = backdrop && dressing});
             }
         }
     }
 
-    void Fill(const std::array<Corner, 3>& c, Ref<SceneObject> owner, bool amber) {
+    void Fill(const std::array<Corner, 3>& c, const Picture::Cell& paint) {
         const auto edge = [](Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
         const float area = edge(c[0].at, c[1].at, c[2].at);
         if (std::abs(area) < 1e-6f) return;
         constexpr float cell = Picture::kCell;
-        const auto first = [&](float low) { return std::max(0, static_cast<int>(std::ceil(low / cell - 0.5f))); };
+        const auto first = [&](float low) {
+            return std::max(0, static_cast<int>(std::ceil(low / cell - 0.5f)) + _margin);
+        };
         const auto last = [&](float high, int count) {
-            return std::min(count - 1, static_cast<int>(std::floor(high / cell - 0.5f)));
+            return std::min(count - 1, static_cast<int>(std::floor(high / cell - 0.5f)) + _margin);
         };
         const Vec2 low = glm::min(c[0].at, glm::min(c[1].at, c[2].at));
         const Vec2 high = glm::max(c[0].at, glm::max(c[1].at, c[2].at));
-        for (int row = first(low.y); row <= last(high.y, _picture._rows); ++row) {
-            for (int column = first(low.x); column <= last(high.x, _picture._columns); ++column) {
-                const Vec2 p = Picture::Middle(column, row);
+        for (int row = first(low.y); row <= last(high.y, _rows); ++row) {
+            for (int column = first(low.x); column <= last(high.x, _columns); ++column) {
+                const Vec2 p = Picture::Middle(column - _margin, row - _margin);
                 const float w0 = edge(c[1].at, c[2].at, p) / area;
                 const float w1 = edge(c[2].at, c[0].at, p) / area;
                 const float w2 = 1 - w0 - w1;
                 if (w0 < 0 || w1 < 0 || w2 < 0) continue;
                 const float depth = 1 / (w0 / c[0].depth + w1 / c[1].depth + w2 / c[2].depth);
-                Picture::Cell& target = _picture.At(column, row);
-                if (depth < target.depth) target = {owner, amber, depth};
+                _plot(static_cast<size_t>(row * _columns + column), depth, paint);
             }
         }
     }
 
-    Picture& _picture;
     const Camera& _camera;
     int _backdrop;
+    int _columns;
+    int _rows;
+    int _margin;
+    Plot _plot;
 };
 
 Picture Picture::Take() {
@@ -181,9 +205,37 @@ Picture Picture::Take() {
     picture._rows = static_cast<int>(std::ceil(size.y / kCell));
     picture._cells.resize(static_cast<size_t>(picture._columns * picture._rows));
     if (!Camera::Main()) return picture;
-    Rasteriser rasteriser(picture);
+    Rasteriser rasteriser(picture._columns, picture._rows, 0, [&](size_t cell, float depth, const Cell& paint) {
+        Cell& target = picture._cells[cell];
+        if (depth >= target.depth) return;
+        target = paint;
+        target.depth = depth;
+    });
     for (const Ref<SceneObject> root : Scenes::Roots()) rasteriser.Visit(*root);
     return picture;
+}
+
+Silhouette Silhouette::Of(Ref<SceneObject> thing, int margin) {
+    Silhouette silhouette;
+    const Vec2 size = Screen::Size();
+    silhouette._margin = margin;
+    silhouette._columns = static_cast<int>(std::ceil(size.x / Picture::kCell)) + 2 * margin;
+    silhouette._rows = static_cast<int>(std::ceil(size.y / Picture::kCell)) + 2 * margin;
+    silhouette._cells.resize(static_cast<size_t>(silhouette._columns * silhouette._rows));
+    if (!Camera::Main() || !thing) return silhouette;
+    Rasteriser rasteriser(silhouette._columns, silhouette._rows, margin,
+                          [&](size_t cell, float, const Picture::Cell&) { silhouette._cells[cell] = true; });
+    rasteriser.Visit(*thing);
+    silhouette._total = static_cast<int>(std::ranges::count(silhouette._cells, true));
+    return silhouette;
+}
+
+void Silhouette::ForEach(const std::function<void(int column, int row)>& visit) const {
+    for (int row = 0; row < _rows; ++row) {
+        for (int column = 0; column < _columns; ++column) {
+            if (_cells[static_cast<size_t>(row * _columns + column)]) visit(column - _margin, row - _margin);
+        }
+    }
 }
 
 Vec2 Picture::Middle(int column, int row) {
@@ -264,7 +316,7 @@ std::vector<Miss> MissedSilhouettes(const Picture& picture, const std::vector<Re
     for (const Tally& tally : tallies) {
         if (static_cast<float>(tally.missed) <= kMissableShare * static_cast<float>(tally.inner)) continue;
         findings.emplace_back(
-            NameOf(tally.unit),
+            StagePath(tally.unit),
             fmt::format("{:.0f}% of what is drawn of {} does not take a shot, such as pixel {:.0f} {:.0f}",
                         100.0f * static_cast<float>(tally.missed) / static_cast<float>(tally.inner),
                         Watcher::Describe(tally.unit), tally.example.x, Screen::Size().y - tally.example.y));
@@ -303,7 +355,7 @@ std::vector<AmberThing> AmberThings(const Picture& picture) {
         const std::vector<Vec2>& choices = patch.reaching.empty() ? patch.cells : patch.reaching;
         const Vec2 point =
             *std::ranges::min_element(choices, {}, [&](Vec2 cell) { return glm::distance(cell, middle); });
-        things.push_back({NameOf(patch.thing), point, patch.thing});
+        things.push_back({StagePath(patch.thing), point, patch.thing});
     }
     return things;
 }
@@ -440,7 +492,11 @@ uint64_t SeenState(uint64_t newest) {
     return hash;
 }
 
-/// Joined on purpose: a hand on a bough, a lever on its mount.
+std::string StagePath(Ref<SceneObject> thing) {
+    const std::string described = Watcher::Describe(thing);
+    return described.substr(0, described.find(" ("));
+}
+
 bool Joined(Ref<RigidBody> a, Ref<RigidBody> b) {
     if (!a) return false;
     return std::ranges::any_of(a->Object()->GetAll<Joint>(),

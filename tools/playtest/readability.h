@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/ref.h"
 #include "playtest/stage_file.h"
 
@@ -27,6 +28,10 @@ public:
         Ref<SceneObject> owner;
         /// Painted in one of the colours that say "shoot me".
         bool amber = false;
+        /// Painted in the colour that says "this kills".
+        bool red = false;
+        /// A piece of the setting that stands in front of its walls and sky, such as a clock or a shelf.
+        bool dressing = false;
         float depth = 1e30f;
     };
 
@@ -39,14 +44,38 @@ public:
     static Vec2 Middle(int column, int row);
 
 private:
-    friend class Rasteriser;
-
-    Cell& At(int column, int row) { return _cells[static_cast<size_t>(row * _columns + column)]; }
-
     int _columns = 0;
     int _rows = 0;
     std::vector<Cell> _cells;
 };
+
+/// What is drawn of one thing and what it carries, whether in front or behind, over the screen and a margin of cells
+/// around it: what a person would see of it if nothing stood in the way and the screen were larger.
+class Silhouette {
+public:
+    static Silhouette Of(Ref<SceneObject> thing, int margin);
+
+    /// Cells that it covers, within the margin too.
+    int Total() const { return _total; }
+    /// Calls `visit` for each cell that it covers, in the picture's columns and rows, which are negative or beyond
+    /// the picture's own in the margin.
+    void ForEach(const std::function<void(int column, int row)>& visit) const;
+
+private:
+    int _margin = 0;
+    int _columns = 0;
+    int _rows = 0;
+    int _total = 0;
+    std::vector<bool> _cells;
+};
+
+/// The object of the stage that a part belongs to: the one placed by the stage's own list. None for what is not the
+/// stage's, such as debris and effects.
+Ref<SceneObject> PieceOf(Ref<SceneObject> part);
+/// Its path within the stage.
+std::string StagePath(Ref<SceneObject> thing);
+/// Joined on purpose: a hand on a bough, a lever on its mount.
+bool Joined(Ref<RigidBody> a, Ref<RigidBody> b);
 
 /// What a shot on something drawn of this object should set off: its switch, or the part that bursts. None if a shot
 /// there does nothing by itself.

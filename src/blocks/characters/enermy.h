@@ -19,6 +19,9 @@ public:
     /// Off: the body on the root stays as the template has it, and only the limbs are held.
     bool ShouldSetKinematicMainCollider = true;
 
+    /// Whether his death wins the stage: he is a target, not someone to protect who is built as one.
+    bool WinsWhenDead() const { return ShouldCallGameClearAfterDead; }
+
     /// Kept for stage scripts: no death sets it.
     bool IsDead() const { return _isDead; }
     void SetIsDead(bool dead) { _isDead = dead; }

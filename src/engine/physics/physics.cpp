@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include <bit>
+#include <functional>
 
 #include <LinearMath/btAabbUtil2.h>
 
@@ -74,9 +75,12 @@ std::vector<Ref<RigidBody>> Physics::BodiesWithin(Vec3 centre, float radius, Lay
     return bodies;
 }
 
-std::vector<Overlap> Physics::Overlaps(float depth) {
+namespace {
+
+/// Every pair of solid colliders that lie deeper than `depth` in each other, of those that `wanted` lets through.
+std::vector<Overlap> OverlapsWhere(float depth,
+                                   const std::function<bool(const ColliderRecord&, const ColliderRecord&)>& wanted) {
     PhysicsWorld& world = PerRun<PhysicsWorld>();
-    const std::array<uint32_t, 32>& meets = world.GetSimulation().meets;
     std::vector<ColliderRecord*> solids;
     for (ColliderRecord* record : world.Shapes()) {
         // Debris pushes nothing, so it may lie in what it fell on.
@@ -95,11 +99,10 @@ std::vector<Overlap> Physics::Overlaps(float depth) {
         const auto [lowA, highA] = bounds(a);
         for (size_t j = i + 1; j < solids.size(); ++j) {
             const ColliderRecord& b = *solids[j];
-            if (a.body == b.body || !(meets[a.object.Layer()] & (1u << b.object.Layer()))) continue;
+            if (a.body == b.body) continue;
             // The limbs of one character lie in each other at the joints.
             if (a.body && b.body && a.body->sim.character && a.body->sim.character == b.body->sim.character) continue;
-            // A living character's limbs follow its animation, which may sink it into a cushion.
-            if (IsPosedLimb(a) || IsPosedLimb(b)) continue;
+            if (!wanted(a, b)) continue;
             const auto [lowB, highB] = bounds(b);
             if (!TestAabbAgainstAabb2(lowA, highA, lowB, highB)) continue;
             const Gap gap = GapBetween(a.AsPlaced(), b.AsPlaced());
@@ -107,6 +110,26 @@ std::vector<Overlap> Physics::Overlaps(float depth) {
         }
     }
     return found;
+}
+
+bool IsLimb(const ColliderRecord& record) {
+    return record.body && record.body->sim.character;
+}
+
+}  // namespace
+
+std::vector<Overlap> Physics::Overlaps(float depth) {
+    const std::array<uint32_t, 32>& meets = PerRun<PhysicsWorld>().GetSimulation().meets;
+    return OverlapsWhere(depth, [&](const ColliderRecord& a, const ColliderRecord& b) {
+        // A living character's limbs follow its animation, which may sink it into a cushion.
+        return (meets[a.object.Layer()] & (1u << b.object.Layer())) && !IsPosedLimb(a) && !IsPosedLimb(b);
+    });
+}
+
+std::vector<Overlap> Physics::LimbOverlaps(float depth, LayerMask layers) {
+    return OverlapsWhere(depth, [&](const ColliderRecord& a, const ColliderRecord& b) {
+        return (IsLimb(a) || IsLimb(b)) && layers.Has(a.object.Layer()) && layers.Has(b.object.Layer());
+    });
 }
 
 Vec3 Physics::Gravity() {

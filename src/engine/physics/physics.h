@@ -39,6 +39,9 @@ public:
     /// Solid colliders of two different bodies, or of a body and the world, whose layers meet and that reach into
     /// each other by more than `depth`: what the solver should have kept apart. Oldest first.
     static std::vector<Overlap> Overlaps(float depth);
+    /// Pairs in which at least one side is a character's limb, living or not, whatever the layers that meet, of those
+    /// on `layers`. The limbs of one character are never paired.
+    static std::vector<Overlap> LimbOverlaps(float depth, LayerMask layers);
 
     /// Of every body's pose and motion, bit for bit: equal for equal runs.
     static uint64_t StateHash();

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Each rule of the picture, broken in a copy of a real stage that keeps them all: the checker must name it.
+set -uo pipefail
+playtest=$1
+sound=$(dirname "$0")/../../assets/stages/Stage_23.yaml
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+failures=0
+
+expect() { # exit status, sed edit, text of the result
+    sed -e "$2" "$sound" >"$folder/case.yaml"
+    local result status
+    result=$("$playtest" check --seeds 0 "$folder/case.yaml")
+    status=$?
+    [[ $status -eq $1 && ${result//\\/} == *"$3"* ]] && return
+    echo "After '$2', expected status $1 and: $3"$'\n'"Got status $status and: $result"
+    failures=$((failures + 1))
+}
+
+objects='/^objects:/a\'
+expect 0 '' '"ok":true'
+# In sight: someone stands cut by the left edge, or beyond it, and stays there.
+expect 1 "$objects"'  - {name: Onlooker, use: bystander, at: [-5.7, 0]}' \
+    'rule 9 (stages/case.yaml): at 750x1334, in the first frame of play: only 57% of the person to spare "Onlooker" is in the picture and clear of the display, and it is not within 1 s; the most of the rest is beyond the left edge'
+expect 1 "$objects"'  - {name: Onlooker, use: bystander, at: [-14, 0]}' \
+    'rule 9 (stages/case.yaml): at 750x1334: the person to spare "Onlooker" starts out of sight (beyond the left edge) and never comes wholly into the picture'
+# The death is seen: a hoarding stands in front of the whole beat.
+expect 1 "$objects"'  - {name: Hoarding, at: [0, 0, -3.5], model: [{box: [12, 5, 0.2], base: true, color: wood}]}' \
+    'the death of the villain "Enemy" is not seen'
+# Big enough: the camera takes in far more than the action.
+expect 1 's/width: 10.6, height: 14/width: 30/' \
+    'rule 9 (stages/case.yaml): at 750x1334: the villain "Enemy" would stand 64 px tall'
+# Apart: a second target beside the first, and a man stowed inside a crate.
+expect 1 "$objects"'  - {name: Twin, use: target, at: [-2.7, 0]}' 'the TARGET labels, the label of "Twin" and the label of "Enemy", overlap'
+expect 1 "$objects"'  - {name: Stowaway, use: bystander, at: [-2.2, 0.2, 2.8]}' 'a person is drawn inside something: Stowaway/'
+# Nothing but backdrop under the display: a banner across the top.
+expect 1 "$objects"'  - {name: Banner, at: [0, 15.2], model: [{box: [16, 1.2, 0.2], color: wood}]}' \
+    'in the first frame of play: "Banner" lies under the display'"'"'s CoinCounter'
+# Red is for what kills.
+expect 1 "$objects"'  - {name: Chest, at: [1.8, 0.5, 2.8], BoxCollider: {}, model: [{box: 1, color: red}]}' \
+    '"Chest" is drawn red, at pixel'
+exit "$failures"

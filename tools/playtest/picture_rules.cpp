@@ -1,0 +1,505 @@
+#include "playtest/picture_rules.h"
+
+#include <algorithm>
+#include <set>
+
+#include "blocks/characters/ally.h"
+#include "blocks/characters/ally_human.h"
+#include "blocks/characters/enermy.h"
+#include "blocks/characters/target_indicator.h"
+#include "blocks/characters/victim.h"
+#include "core/game_manager.h"
+#include "engine/device/device.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/sprite_art.h"
+#include "engine/ui/ui_canvas.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_sprite.h"
+#include "engine/ui/ui_touch_area.h"
+#include "engine/visual/camera.h"
+#include "engine/visual/sprite_renderer.h"
+#include "framework/layers.h"
+#include "playtest/aim.h"
+#include "playtest/readability.h"
+#include "playtest/watcher.h"
+
+namespace {
+
+/// The share of a person, or of what a route shoots, that must lie inside the picture and clear of the display. The
+/// rest is for a hand or a hat brim at an edge.
+constexpr float kInSightShare = 0.9f;
+/// How long what is cut by an edge at the start may take to come in: a walker on his way, not someone left standing
+/// there.
+constexpr int kComingInFrames = 60;
+/// The share of the villain that must be drawn, uncovered, for his death to be seen.
+constexpr float kDeathSeenShare = 1.0f / 3;
+/// How often his death is looked at: at the moment and each quarter second of the second after. One look may miss
+/// him, for the frame in which a blast's fireball stands in front.
+constexpr int kDeathLookFrames = 15;
+constexpr int kDeathLooks = 5;
+constexpr int kDeathLooksMissable = 1;
+/// A standing person's height, in metres at a scale of 1, and the least share of the picture's height he may take.
+constexpr float kPersonHeight = 2.8f;
+constexpr float kLeastPersonShare = 0.1f;
+/// How deep a person may lie in another person or in something solid: his colliders are only about his shape, and he
+/// may sit on a cushion.
+constexpr float kPersonOverlap = 0.25f;
+/// Frames between the two looks that show two things at rest inside each other.
+constexpr int kRestFrames = 18;
+/// Fewer cells than this of a set piece under the display, or of red on a thing, are an edge's rounding.
+constexpr int kLeastCells = 4;
+constexpr int kLeastRedCells = 6;
+/// How near a thing drawn red a blast must come to show that it goes off, in metres, and how often that is looked for.
+constexpr float kBlastReach = 2.5f;
+constexpr int kProofFrames = 6;
+/// The share of a label's area in which another may lie, for labels that only touch.
+constexpr float kLabelTouch = 0.02f;
+/// The share of what is seen of a thing to shoot that a label may cover.
+constexpr float kLabelCover = 0.25f;
+/// Of the margin beyond the screen over which a silhouette is drawn, as a share of the screen's height.
+constexpr float kMarginShare = 0.5f;
+
+/// Layers on which nothing is seen or solid for a person to be inside.
+constexpr LayerMask kSolidLayers = LayerMask::All().Without(
+    LayerMask::Of(Layers::IGNORE_RAYCAST, Layers::UI, Layers::BACKGROUND, Layers::HARMLESS_EFFECT));
+
+/// What kills, by its kind.
+const std::set<std::string>& KillingKinds() {
+    static const std::set<std::string> kinds{
+        "HurtObject", "HurtObjectController", "AllyHurtObject", "Axe",  "Bomb", "Explosion", "ExplosionObj", "TNT",
+        "RedFloor",   "SpikePlatform",        "Stone",          "Truck"};
+    return kinds;
+}
+
+bool Kills(Ref<SceneObject> piece) {
+    for (const Ref<SceneObject> part : piece->Subtree()) {
+        if (part->Layer() == Layers::HURT_OBJECT || part->Layer() == Layers::NEW_HURT_OBJ) return true;
+        for (const std::shared_ptr<Component>& component : part->Components()) {
+            if (KillingKinds().contains(component->ClassName())) return true;
+        }
+    }
+    return false;
+}
+
+Ref<SceneObject> StageRoot() {
+    return GameManager::Instance() ? GameManager::Instance()->Object() : Ref<SceneObject>();
+}
+
+std::vector<Ref<Character>> People() {
+    const Ref<SceneObject> root = StageRoot();
+    return root ? root->GetAllInChildren<Character>() : std::vector<Ref<Character>>();
+}
+
+std::string Role(Ref<Character> person) {
+    const std::string name = fmt::format("\"{}\"", person->Object()->Name());
+    const Ref<Enermy> enermy = person->Object()->Get<Enermy>();
+    if (enermy && enermy->WinsWhenDead()) return "the villain " + name;
+    if (enermy || person->Object()->Get<Ally>() || person->Object()->Get<AllyHuman>() ||
+        person->Object()->Get<Bystander>())
+        return "the person to spare " + name;
+    return "the person " + name;
+}
+
+Ref<Character> PersonOf(Ref<SceneObject> part) {
+    return part ? part->GetInParents<Character>() : Ref<Character>();
+}
+
+std::string Pixel(Vec2 point) {
+    return fmt::format("pixel {:.0f} {:.0f}", point.x, Screen::Size().y - point.y);
+}
+
+int Percent(float share) {
+    return static_cast<int>(std::lround(100 * share));
+}
+
+/// A label's rectangle on screen.
+std::optional<UIRect> LabelRect(Ref<SpriteRenderer> label) {
+    const Ref<Camera> camera = Camera::Main();
+    const SpriteArt* art = SpriteArt::Find(label->Sprite());
+    if (!camera || !art) return {};
+    DrawList list;
+    list.eye = {camera->Object()->Position(), camera->Object()->Rotation()};
+    label->Draw(list);
+    if (list.cards.empty()) return {};
+    const DrawList::Card& card = list.cards.front();
+    const Vec2 size{card.size.x, card.size.x * art->size.y / art->size.x};
+    UIRect rect{Vec2(1e30f), Vec2(-1e30f)};
+    for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
+        const Vec3 seen = camera->WorldToScreen(Vec3(card.matrix * glm::vec4(corner * size * 0.5f, 0, 1)));
+        rect.min = glm::min(rect.min, Vec2(seen));
+        rect.max = glm::max(rect.max, Vec2(seen));
+    }
+    return rect;
+}
+
+float Area(const UIRect& rect) {
+    return rect.Empty() ? 0 : rect.Size().x * rect.Size().y;
+}
+
+}  // namespace
+
+PictureRules::PictureRules(const StageFile& stage, const Route& route, glm::ivec2 screen, bool main)
+    : _stage(stage), _route(route), _screen(screen), _main(main), _file(stage.path + ".yaml") {}
+
+std::vector<std::pair<std::string, UIRect>> PictureRules::DisplayRects() {
+    std::vector<std::pair<std::string, UIRect>> rects;
+    const Vec2 screen = Screen::Size();
+    for (const UIPlacement& placement : UICanvas::Placements()) {
+        if (placement.alpha < 0.05f) continue;
+        const Ref<SceneObject> object = placement.object;
+        const Ref<UILabel> label = object->Get<UILabel>();
+        const Ref<UISprite> sprite = object->Get<UISprite>();
+        const bool drawn = (label && !label->Text().empty()) || (sprite && !sprite->SpriteName().empty());
+        const Ref<UIWidget> widget = object->Get<UIWidget>();
+        if (!widget || !(drawn || object->Get<UITouchArea>())) continue;
+        const UIRect rect = placement.ToScreen(widget->LocalRect()).Intersection(placement.clip);
+        // A veil or a backing over the whole screen is not a part of the display that stands over the stage.
+        if (rect.Empty() || Area(rect) > 0.3f * screen.x * screen.y) continue;
+        rects.emplace_back(object->Name(), rect);
+    }
+    return rects;
+}
+
+void PictureRules::Note(const std::string& where, const std::string& what) {
+    const auto finding = std::pair{where, what};
+    if (std::ranges::find(_findings, finding) == _findings.end()) _findings.push_back(finding);
+}
+
+std::string PictureRules::Shape() const {
+    return fmt::format("{}x{}", _screen.x, _screen.y);
+}
+
+float PictureRules::InSightShare(Ref<SceneObject> thing, std::string* mostOfTheRest) const {
+    const Vec2 screen = Screen::Size();
+    const int margin = static_cast<int>(kMarginShare * screen.y / Picture::kCell);
+    const Silhouette silhouette = Silhouette::Of(thing, margin);
+    if (silhouette.Total() == 0) return 1;
+    const int columns = static_cast<int>(std::ceil(screen.x / Picture::kCell));
+    const int rows = static_cast<int>(std::ceil(screen.y / Picture::kCell));
+    std::map<std::string, int> out;
+    int inside = 0;
+    silhouette.ForEach([&](int column, int row) {
+        if (column < 0) return void(++out["beyond the left edge"]);
+        if (column >= columns) return void(++out["beyond the right edge"]);
+        if (row < 0) return void(++out["below the bottom edge"]);
+        if (row >= rows) return void(++out["above the top edge"]);
+        const Vec2 point = Picture::Middle(column, row);
+        for (const auto& [element, rect] : _display) {
+            if (rect.Contains(point)) return void(++out["under the display's " + element]);
+        }
+        ++inside;
+    });
+    if (mostOfTheRest && !out.empty())
+        *mostOfTheRest = std::ranges::max_element(out, {}, &std::pair<const std::string, int>::second)->first;
+    return static_cast<float>(inside) / static_cast<float>(silhouette.Total());
+}
+
+void PictureRules::InSight(Ref<SceneObject> thing, const std::string& who, const std::string& moment,
+                           const std::string& where, bool mayComeIn) {
+    std::string rest;
+    const float share = InSightShare(thing, &rest);
+    if (share >= kInSightShare) return;
+    if (mayComeIn) {
+        _coming.push_back({thing, who, where, share, rest});
+        return;
+    }
+    Note(where,
+         fmt::format("at {}, {}: only {}% of {} is in the picture and clear of the display; the most of the rest "
+                     "is {}",
+                     Shape(), moment, Percent(share), who, rest));
+}
+
+void PictureRules::LookAtComing(bool over) {
+    std::erase_if(_coming, [&](const Coming& coming) {
+        if (coming.thing && coming.thing->IsActive() && InSightShare(coming.thing) >= kInSightShare) return true;
+        // What is partly in the picture at the start may be on its way in, but must be in within a moment.
+        const bool cut = coming.share > 0;
+        if (!over && !(cut && _frame >= kComingInFrames)) return false;
+        if (cut)
+            Note(coming.where,
+                 fmt::format("at {}, in the first frame of play: only {}% of {} is in the picture and "
+                             "clear of the display, and it is not within {:.0f} s; the most of the rest is {}",
+                             Shape(), Percent(coming.share), coming.who,
+                             static_cast<float>(kComingInFrames) / Time::kFramesPerSecond, coming.rest));
+        else
+            Note(coming.where, fmt::format("at {}: {} starts out of sight ({}) and never comes wholly into the picture "
+                                           "clear of the display",
+                                           Shape(), coming.who, coming.rest));
+        return true;
+    });
+}
+
+void PictureRules::BeforeStart() {
+    LabelsApart();
+}
+
+void PictureRules::LabelsApart() {
+    const Ref<SceneObject> root = StageRoot();
+    if (!root) return;
+    std::vector<std::pair<std::string, UIRect>> labels;
+    const std::vector<Ref<Character>> people = People();
+    for (const Ref<TargetIndicator> indicator : root->GetAllInChildren<TargetIndicator>()) {
+        // A label follows the person at whose feet it was placed.
+        const Vec3 at = indicator->Object()->Position();
+        const auto nearest = std::ranges::min_element(
+            people, {}, [&](Ref<Character> person) { return glm::distance(person->Object()->Position(), at); });
+        const std::string name =
+            nearest == people.end() ? "a label" : fmt::format("the label of \"{}\"", (*nearest)->Object()->Name());
+        for (const Ref<SpriteRenderer> sprite : indicator->Object()->GetAllInChildren<SpriteRenderer>()) {
+            if (const std::optional<UIRect> rect = LabelRect(sprite)) labels.emplace_back(name, *rect);
+        }
+    }
+    for (size_t i = 0; i < labels.size(); ++i) {
+        for (size_t j = i + 1; j < labels.size(); ++j) {
+            const float shared = Area(labels[i].second.Intersection(labels[j].second));
+            if (shared <= kLabelTouch * std::min(Area(labels[i].second), Area(labels[j].second))) continue;
+            Note(_file, fmt::format("at {}, before the start: the TARGET labels, {} and {}, overlap, about {}", Shape(),
+                                    labels[i].first, labels[j].first,
+                                    Pixel(labels[i].second.Intersection(labels[j].second).Centre())));
+        }
+    }
+    // What the route shoots must not be hidden behind a label.
+    const Picture picture = Picture::Take();
+    for (const Tap& tap : _route.taps) {
+        const Ref<SceneObject> target = tap.target.empty() ? Ref<SceneObject>() : Aim::Find(tap.target);
+        if (!target || !target->IsActive()) continue;
+        int seen = 0;
+        std::map<std::string, int> covered;
+        for (int row = 0; row < picture.Rows(); ++row) {
+            for (int column = 0; column < picture.Columns(); ++column) {
+                const Ref<SceneObject> owner = picture.At(column, row).owner;
+                if (!owner || !owner->IsWithin(target)) continue;
+                ++seen;
+                for (const auto& [label, rect] : labels) {
+                    if (rect.Contains(Picture::Middle(column, row))) ++covered[label];
+                }
+            }
+        }
+        for (const auto& [label, cells] : covered) {
+            if (static_cast<float>(cells) <= kLabelCover * static_cast<float>(seen)) continue;
+            Note(
+                tap.where,
+                fmt::format("at {}, before the start: the TARGET label, {}, covers {}% of \"{}\", which the "
+                            "route shoots",
+                            Shape(), label, Percent(static_cast<float>(cells) / static_cast<float>(seen)), tap.target));
+        }
+    }
+}
+
+void PictureRules::FirstFrame() {
+    _display = DisplayRects();
+    const Picture picture = Picture::Take();
+    const std::string moment = "in the first frame of play";
+    for (const Ref<Character> person : People()) InSight(person->Object(), Role(person), moment, _file, true);
+    for (const Tap& tap : _route.taps) {
+        const Ref<SceneObject> target = tap.target.empty() ? Ref<SceneObject>() : Aim::Find(tap.target);
+        if (target && target->IsActive())
+            InSight(target, fmt::format("\"{}\", which the route shoots,", tap.target), moment, tap.where, true);
+    }
+    if (_main) BigEnough();
+    OnlyBackdropUnderDisplay(picture);
+    if (_main) RedKills(picture);
+    for (const Ref<Character> person : People()) {
+        const Ref<Enermy> enermy = person->Object()->Get<Enermy>();
+        if (enermy && enermy->WinsWhenDead() && person->IsAlive()) _alive.push_back(person->Object());
+    }
+    PeopleApart(moment);
+}
+
+void PictureRules::BeforeTap(size_t index, const Picture& picture) {
+    (void)picture;
+    const Tap& tap = _route.taps[index];
+    const Ref<SceneObject> target = tap.target.empty() ? Ref<SceneObject>() : Aim::Find(tap.target);
+    if (!target || !target->IsActive()) return;
+    InSight(target, fmt::format("\"{}\"", tap.target), fmt::format("at tap {}", index + 1), tap.where, false);
+}
+
+void PictureRules::BigEnough() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || Excused("small_people")) return;
+    const float height = Screen::Size().y;
+    for (const Ref<Character> person : People()) {
+        const Ref<SceneObject> object = person->Object();
+        const Vec3 feet = object->Position();
+        const Vec3 head = feet + Vec3(0, kPersonHeight * std::abs(object->WorldScale().y), 0);
+        const float drawn = glm::distance(Vec2(camera->WorldToScreen(feet)), Vec2(camera->WorldToScreen(head)));
+        if (drawn >= kLeastPersonShare * height) continue;
+        Note(_file,
+             fmt::format("at {}: {} would stand {:.0f} px tall, 1/{:.1f} of the picture's height; at least 1/{:.0f} "
+                         "is wanted, or an exception \"small_people\" that says why",
+                         Shape(), Role(person), drawn, height / drawn, 1 / kLeastPersonShare));
+    }
+}
+
+void PictureRules::OnlyBackdropUnderDisplay(const Picture& picture) {
+    std::map<std::pair<std::string, std::string>, std::pair<int, Vec2>> under;
+    for (int row = 0; row < picture.Rows(); ++row) {
+        for (int column = 0; column < picture.Columns(); ++column) {
+            const Picture::Cell& cell = picture.At(column, row);
+            if (!cell.owner && !cell.dressing) continue;
+            const Vec2 point = Picture::Middle(column, row);
+            for (const auto& [element, rect] : _display) {
+                if (!rect.Contains(point)) continue;
+                const Ref<SceneObject> piece = cell.owner ? PieceOf(cell.owner) : Ref<SceneObject>();
+                const std::string thing = piece        ? fmt::format("\"{}\"", StagePath(piece))
+                                          : cell.owner ? fmt::format("\"{}\"", StagePath(cell.owner))
+                                                       : "a piece of the setting's dressing";
+                auto& [cells, example] = under[{element, thing}];
+                if (cells++ == 0) example = point;
+            }
+        }
+    }
+    for (const auto& [key, found] : under) {
+        if (found.first < kLeastCells) continue;
+        Note(_file, fmt::format("at {}, in the first frame of play: {} lies under the display's {}, at {}", Shape(),
+                                key.second, key.first, Pixel(found.second)));
+    }
+}
+
+void PictureRules::RedKills(const Picture& picture) {
+    std::map<uint64_t, size_t> known;
+    for (int row = 0; row < picture.Rows(); ++row) {
+        for (int column = 0; column < picture.Columns(); ++column) {
+            const Picture::Cell& cell = picture.At(column, row);
+            if (!cell.red || !cell.owner || PersonOf(cell.owner)) continue;
+            const Ref<SceneObject> piece = PieceOf(cell.owner);
+            if (!piece) continue;
+            const auto [found, fresh] = known.try_emplace(piece->Serial(), _red.size());
+            if (fresh) _red.push_back({piece, StagePath(piece), Picture::Middle(column, row), piece->Position()});
+            ++_red[found->second].cells;
+        }
+    }
+    std::erase_if(_red, [](const Red& red) { return red.cells < kLeastRedCells; });
+    ProveRed();
+}
+
+void PictureRules::ProveRed() {
+    std::vector<Vec3> blasts;
+    for (const Ref<SceneObject> root : Scenes::Roots()) {
+        for (const Ref<SceneObject> object : root->Subtree(Search::Active)) {
+            if (object->Layer() == Layers::HURT_OBJECT || object->Layer() == Layers::NEW_HURT_OBJ)
+                blasts.push_back(object->Position());
+        }
+    }
+    for (Red& red : _red) {
+        if (red.kills) continue;
+        if (red.piece && red.piece->IsActive()) {
+            red.at = red.piece->Position();
+            red.kills = Kills(red.piece);
+        }
+        // What goes off leaves a blast where it stood, which may outlive it.
+        red.kills |=
+            std::ranges::any_of(blasts, [&](Vec3 blast) { return glm::distance(blast, red.at) < kBlastReach; });
+    }
+}
+
+void PictureRules::ReportRed() {
+    ProveRed();
+    for (const Red& red : _red) {
+        if (red.kills) continue;
+        Note(_file, fmt::format("at {}: \"{}\" is drawn red, at {} in the first frame of play, but nothing of it kills "
+                                "and no blast comes from it on the route",
+                                Shape(), red.name, Pixel(red.pixel)));
+    }
+}
+
+void PictureRules::PeopleApart(const std::string& moment) {
+    std::vector<std::string> pairs;
+    std::vector<std::string> texts;
+    for (const Overlap& overlap : Physics::LimbOverlaps(kPersonOverlap, kSolidLayers)) {
+        const Ref<SceneObject> a = overlap.a->Object(), b = overlap.b->Object();
+        const Ref<Character> personA = PersonOf(a), personB = PersonOf(b);
+        // Held on purpose: a hand on a bough, a body in a noose.
+        const Ref<RigidBody> bodyA = overlap.a->Body(), bodyB = overlap.b->Body();
+        if (Joined(bodyA, bodyB) || Joined(bodyB, bodyA)) continue;
+        const std::string nameA = StagePath(personA ? personA->Object() : PieceOf(a) ? PieceOf(a) : a);
+        const std::string nameB = StagePath(personB ? personB->Object() : PieceOf(b) ? PieceOf(b) : b);
+        const std::string pair = nameA < nameB ? nameA + " & " + nameB : nameB + " & " + nameA;
+        if (std::ranges::find(pairs, pair) != pairs.end()) continue;
+        pairs.push_back(pair);
+        texts.push_back(
+            fmt::format("{} lies {:.2f} m deep in {}", Watcher::Describe(a), overlap.depth, Watcher::Describe(b)));
+    }
+    if (_restingPairs.empty() && _restMoment.empty()) {
+        _restingPairs = pairs;
+        _restTexts = texts;
+        _restMoment = moment;
+        _restFrame = _frame;
+        return;
+    }
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        if (std::ranges::find(_restingPairs, pairs[i]) == _restingPairs.end()) continue;
+        Note(_file, fmt::format("at {}, {}: a person is drawn inside something: {}", Shape(), _restMoment, texts[i]));
+    }
+    _restingPairs.clear();
+    _restTexts.clear();
+    _restMoment.clear();
+}
+
+void PictureRules::AfterFrame() {
+    ++_frame;
+    if (_frame % kProofFrames == 0) {
+        ProveRed();
+        LookAtComing(false);
+    }
+    if (!_restMoment.empty() && _frame == _restFrame + kRestFrames) PeopleApart(_restMoment);
+    for (const Ref<SceneObject> person : _alive) {
+        const Ref<Character> character = person ? person->Get<Character>() : Ref<Character>();
+        const bool dead = !character || !character->IsAlive() || character->AnimatorSelf()->GetBool("Death_b");
+        if (dead) _deaths.push_back({person, _frame});
+    }
+    std::erase_if(_alive, [&](Ref<SceneObject> person) {
+        return std::ranges::any_of(_deaths, [&](const Death& death) { return death.person == person; });
+    });
+    LookAtDeaths();
+}
+
+void PictureRules::LookAtDeaths() {
+    for (Death& death : _deaths) {
+        if (death.looked >= kDeathLooks || _frame != death.frame + death.looked * kDeathLookFrames) continue;
+        if (death.looked == 2 && _restMoment.empty()) PeopleApart("half a second after a death");
+        ++death.looked;
+        float share = 0;
+        if (death.person && death.person->IsActive()) {
+            const Picture picture = Picture::Take();
+            // Drawn beyond the screen's edges too, so that what lies there counts as unseen.
+            const Silhouette silhouette =
+                Silhouette::Of(death.person, static_cast<int>(kMarginShare * Screen::Size().y / Picture::kCell));
+            int seen = 0;
+            silhouette.ForEach([&](int column, int row) {
+                if (column < 0 || row < 0 || column >= picture.Columns() || row >= picture.Rows()) return;
+                const Ref<SceneObject> owner = picture.At(column, row).owner;
+                if (!owner || !owner->IsWithin(death.person)) return;
+                const Vec2 point = Picture::Middle(column, row);
+                if (std::ranges::any_of(_display, [&](const auto& element) { return element.second.Contains(point); }))
+                    return;
+                ++seen;
+            });
+            if (silhouette.Total() > 0) share = static_cast<float>(seen) / static_cast<float>(silhouette.Total());
+        }
+        death.worst = std::min(death.worst, share);
+        if (share >= kDeathSeenShare) ++death.seen;
+        if (death.looked < kDeathLooks) continue;
+        if (death.looked - death.seen <= kDeathLooksMissable) continue;
+        Note(_file, fmt::format("at {}: the death of the villain \"{}\" is not seen: at {} of {} looks over the second "
+                                "after it, less than {}% of him is drawn, uncovered and clear of the display (at worst "
+                                "{}%)",
+                                Shape(), death.person ? death.person->Name() : "?", death.looked - death.seen,
+                                kDeathLooks, Percent(kDeathSeenShare), Percent(death.worst)));
+    }
+}
+
+void PictureRules::AtEnd() {
+    ReportRed();
+    LookAtComing(true);
+    for (Death& death : _deaths) {
+        if (death.looked == 0 || death.looked >= kDeathLooks) continue;
+        // The stage was left before the second was over: what was looked at stands for it.
+        if (death.looked - death.seen > kDeathLooksMissable)
+            Note(_file, fmt::format("at {}: the death of the villain \"{}\" is not seen (at worst {}% of him is drawn)",
+                                    Shape(), death.person ? death.person->Name() : "?", Percent(death.worst)));
+        death.looked = kDeathLooks;
+    }
+}

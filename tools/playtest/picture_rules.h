@@ -1,0 +1,101 @@
+#pragma once
+
+// What the picture promises a player, measured in what is drawn while a route is played at one screen shape: people
+// and what is shot are in sight and clear of the heads-up display, the villain's death is seen, people are big enough,
+// labels and people keep apart, only backdrop lies under the display, and red is only on what kills.
+
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/scene/ref.h"
+#include "engine/ui/ui_rect.h"
+#include "playtest/stage_file.h"
+
+class Picture;
+
+class PictureRules {
+public:
+    /// `main` is the shape at which sizes are measured.
+    PictureRules(const StageFile& stage, const Route& route, glm::ivec2 screen, bool main);
+
+    /// Before the start tap, while the target labels show.
+    void BeforeStart();
+    /// In the first frame of play.
+    void FirstFrame();
+    /// Just before tap `index` of the route is made.
+    void BeforeTap(size_t index, const Picture& picture);
+    /// After each frame of play, and of the second that follows the outcome.
+    void AfterFrame();
+    /// When the route and the second after it are over.
+    void AtEnd();
+
+    /// Each as "where: what".
+    const std::vector<std::pair<std::string, std::string>>& Findings() const { return _findings; }
+
+    /// The screen rectangles of what the heads-up display draws now: title, counters and buttons.
+    static std::vector<std::pair<std::string, UIRect>> DisplayRects();
+
+private:
+    struct Death {
+        Ref<SceneObject> person;
+        int frame = 0;
+        int seen = 0;
+        int looked = 0;
+        float worst = 1;
+    };
+
+    void Note(const std::string& where, const std::string& what);
+    /// Of its silhouette, what lies inside the picture and clear of the display, and where the most of the rest lies.
+    float InSightShare(Ref<SceneObject> thing, std::string* mostOfTheRest = nullptr) const;
+    /// `mayComeIn`: what is not yet in sight is followed, and must come in.
+    void InSight(Ref<SceneObject> thing, const std::string& who, const std::string& moment, const std::string& where,
+                 bool mayComeIn);
+    /// `over`: the route is, and what has not come in by now never did.
+    void LookAtComing(bool over);
+    void LabelsApart();
+    void BigEnough();
+    void OnlyBackdropUnderDisplay(const Picture& picture);
+    void RedKills(const Picture& picture);
+    void ProveRed();
+    void ReportRed();
+    void PeopleApart(const std::string& moment);
+    void LookAtDeaths();
+    std::string Shape() const;
+    bool Excused(const std::string& rule) const { return _stage.except.contains(rule); }
+
+    const StageFile& _stage;
+    const Route& _route;
+    glm::ivec2 _screen;
+    bool _main;
+    std::string _file;
+    std::vector<std::pair<std::string, UIRect>> _display;
+    std::vector<std::pair<std::string, std::string>> _findings;
+    std::vector<Ref<SceneObject>> _alive;
+    std::vector<Death> _deaths;
+    /// Out of sight in the first frame, for now.
+    struct Coming {
+        Ref<SceneObject> thing;
+        std::string who;
+        std::string where;
+        float share = 0;
+        std::string rest;
+    };
+    std::vector<Coming> _coming;
+    /// A thing drawn red in the first frame, until it is seen to kill.
+    struct Red {
+        Ref<SceneObject> piece;
+        std::string name;
+        Vec2 pixel{};
+        Vec3 at{};
+        int cells = 0;
+        bool kills = false;
+    };
+    std::vector<Red> _red;
+    /// The first of two looks for people inside something, and when it was taken.
+    std::vector<std::string> _restingPairs;
+    std::vector<std::string> _restTexts;
+    std::string _restMoment;
+    int _restFrame = 0;
+    int _frame = 0;
+};
