@@ -17,6 +17,8 @@ constexpr char kSkinSeparator[] = "|";
 struct UnsavedProgress {
     bool unlockedSkinsChanged = true;
     std::vector<std::string> listUnlockedCached;
+    /// Of the store's values that the list was read from.
+    int storeRevision = 0;
     bool cheatUnlockAllSkins = false;
     std::shared_ptr<Skin> cheatEquippedSkin;
 };
@@ -24,6 +26,74 @@ struct UnsavedProgress {
 std::string KeyFor(std::string_view format, int number) {
     return StringExtensions::Format(format, std::to_string(number));
 }
+
+using Key = CommonDefine;
+
+/// What goes with the position: the coins, the hints held, the reward meter, the prize rooms and what is worn, each
+/// with the value that a fresh start reads.
+const std::pair<std::string_view, StoredValue> kProgress[] = {
+    {Key::Key_Current_Stage, 1},
+    {Key::Key_Total_Coin, 0},
+    {Key::Key_Hint_Count, Define::START_HINT_COUNT},
+    {Key::Key_Reward_Progress, 0},
+    {Key::Key_Reward_For_Progress, ""},
+    {Key::Key_Reward_For_Prize_Box, ""},
+    {Key::Key_Prize_Box_Openned, 0},
+    {Key::Key_Equipped_Skin, ""},
+    {Key::Key_Current_Skin, 3},
+};
+
+/// What the keys made from a format have in common.
+std::string_view PrefixOf(std::string_view format) {
+    return format.substr(0, format.find('{'));
+}
+
+int IntOf(const StoredValues& values, std::string_view key, int fallback) {
+    const auto found = values.find(key);
+    const int* value = found == values.end() ? nullptr : std::get_if<int>(&found->second);
+    return value ? *value : fallback;
+}
+
+/// The save could not be read at start-up, and the player played on from a fresh start. Of the two, the one that
+/// is further on, by position and then by coins, keeps its progress whole: its position with its coins, so that no
+/// win paid on either is counted twice. A tie keeps the file's, so that a fresh start never replaces a save. What
+/// was bought or unlocked on either is kept: the skins, and each position's hint and tutorial.
+StoredValues SettleProgress(const StoredValues& file, const StoredValues& meanwhile) {
+    StoredValues kept = Store::KeepTheFile(file, meanwhile);
+    const auto progress = [](const StoredValues& side) {
+        return std::pair(IntOf(side, Key::Key_Current_Stage, 1), IntOf(side, Key::Key_Total_Coin, 0));
+    };
+    const StoredValues& further = progress(meanwhile) > progress(file) ? meanwhile : file;
+    for (const auto& [key, fresh] : kProgress) {
+        const auto found = further.find(key);
+        kept[std::string(key)] = found == further.end() ? fresh : found->second;
+    }
+
+    const auto skinsOf = [](const StoredValues& side) {
+        const auto found = side.find(Key::Key_Unlocked_Skins);
+        const std::string* names = found == side.end() ? nullptr : std::get_if<std::string>(&found->second);
+        std::vector<std::string> skins;
+        if (names) skins = StringExtensions::Split(*names, kSkinSeparator);
+        std::erase(skins, "");
+        return skins;
+    };
+    std::vector<std::string> skins = skinsOf(further);
+    for (std::string& name : skinsOf(&further == &file ? meanwhile : file)) {
+        if (std::ranges::count(skins, name) == 0) skins.push_back(std::move(name));
+    }
+    if (!skins.empty()) kept[Key::Key_Unlocked_Skins] = fmt::to_string(fmt::join(skins, kSkinSeparator));
+
+    // A flag set on either side stays set.
+    for (const auto& [key, value] : meanwhile) {
+        const bool isUnlock = key.starts_with(PrefixOf(Key::Key_Show_Hint_For_Stage)) ||
+                              key.starts_with(PrefixOf(Key::Key_Show_Tutorial_For_Stage));
+        if (const int* flag = std::get_if<int>(&value); isUnlock && flag && *flag != 0) kept[key] = 1;
+    }
+    return kept;
+}
+
+/// The game's rule is the store's from the program's start.
+[[maybe_unused]] const bool kSettles = (Store::SetSettle(SettleProgress), true);
 
 }  // namespace
 
@@ -121,7 +191,8 @@ void CommonDefine::SetHintCount(int count) {
 
 std::vector<std::string>& CommonDefine::UnlockedSkins() {
     UnsavedProgress& progress = PerRun<UnsavedProgress>();
-    if (std::exchange(progress.unlockedSkinsChanged, false)) {
+    if (std::exchange(progress.unlockedSkinsChanged, false) ||
+        std::exchange(progress.storeRevision, Store::Revision()) != Store::Revision()) {
         progress.listUnlockedCached = StringExtensions::Split(Store::GetString(Key_Unlocked_Skins), kSkinSeparator);
     }
     return progress.listUnlockedCached;

@@ -11,7 +11,7 @@ public:
     bool RemoveProperties(std::string value);
     bool HasProperty(std::string_view value) const;
 
-    std::vector<std::string> ListProperties;
+    List<std::string> ListProperties;
     FIELDS(ListProperties)
     CALLS(SetProperties, RemoveProperties)
 };

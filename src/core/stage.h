@@ -9,9 +9,9 @@ public:
     void FirstActive() override;
 
     /// Cracked in advance, so that a tap or a script can burst them.
-    std::vector<Ref<SceneObject>> DestroyObjects;
+    List<Ref<SceneObject>> DestroyObjects;
     /// Killing objects that are cracked in the same way.
-    std::vector<Ref<SceneObject>> HurtObjects;
+    List<Ref<SceneObject>> HurtObjects;
     /// Whether `TargetFragments` replaces the usual number of fragments.
     bool CustomFragment = false;
     int TargetFragments = 20;

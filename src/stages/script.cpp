@@ -1,5 +1,7 @@
 #include "stages/script.h"
 
+#include "blocks/ropes/cutable_rope.h"
+
 void SetShots(int count) {
     GameManager::Instance()->ShootRemain = count;
 }

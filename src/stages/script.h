@@ -7,39 +7,12 @@
 //   blocks/hazards/blood.h                  SpillBloodAtHip, SpillBloodBesideHip, SpillBlood, DrawBlood
 //   blocks/hazards/hurt_object_controller.h IsHurtObject, IsBloodyHurtObject, IsArmed
 //   blocks/characters/character.h           HipOf, BodiesOf, SetKinematic, SwitchOffControls
-// What only a family of stages has in common is in stages/shared/, to be included by name.
+// What only a family of stages has in common is in stages/shared/, to be included by name, and so is a building block
+// that only a few stages use: allies, the dog's caption, path and custom following, the cuttable rope, touchable
+// objects and custom collision handling.
 // Wherever a helper takes a scene object, a reference to any component of that object will do.
 
-#include "blocks/actions.h"
-#include "blocks/characters/ally.h"
-#include "blocks/characters/ally_human.h"
-#include "blocks/characters/dog_text.h"
-#include "blocks/characters/enermy.h"
-#include "blocks/hazards/blast.h"
-#include "blocks/hazards/blood.h"
-#include "blocks/hazards/hurt_object.h"
-#include "blocks/hazards/hurt_object_controller.h"
-#include "blocks/movement/custom_follow.h"
-#include "blocks/movement/object_movement.h"
-#include "blocks/movement/path_follow.h"
-#include "blocks/ropes/cutable_rope.h"
-#include "blocks/sensors/custom_collision_handle.h"
-#include "blocks/sensors/trigger_with_player.h"
-#include "blocks/switches/switch_object.h"
-#include "blocks/switches/touchable_object.h"
-#include "core/extension_component.h"
-#include "core/extension_transform.h"
-#include "core/game_manager.h"
-#include "core/singleton.h"
-#include "core/tap_to_start.h"
-#include "engine/base/random.h"
-#include "engine/fracture/fracture.h"
-#include "engine/particles/particle_system.h"
-#include "engine/tween/preset_tween.h"
-#include "engine/tween/tween.h"
-#include "engine/tween/tween_component.h"
-#include "engine/visual/camera.h"
-#include "interface/hints/hint_indicator.h"
+#include "stages/precompiled.h"
 
 // `Invoke(this, seconds, action)` counts physics steps; `After(seconds, action)` counts game time.
 using ExtensionComponent::Invoke;

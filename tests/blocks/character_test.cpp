@@ -1,4 +1,8 @@
 #include "blocks/block_test.h"
+#include "blocks/characters/ally.h"
+#include "blocks/characters/ally_human.h"
+#include "blocks/characters/dog_text.h"
+#include "blocks/movement/custom_follow.h"
 #include "blocks/props/wheel_barrow.h"
 #include "stages/script.h"
 #include "stages/underscore/stage_46.h"

@@ -3,6 +3,7 @@
 #include "blocks/block_test.h"
 #include "blocks/effects/aim_sight.h"
 #include "blocks/effects/particle_stop_handle.h"
+#include "blocks/movement/path_follow.h"
 #include "blocks/props/conveyor.h"
 #include "blocks/sensors/custom_raycast_handle.h"
 #include "core/object_properties.h"

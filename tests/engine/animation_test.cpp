@@ -17,6 +17,8 @@ private:
 REGISTER_COMPONENT(ClipCallCounter)
 
 using Animation = EngineTest;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST_F(Animation, APersonPlaysWhatMattersMost) {
     struct Step {
@@ -152,6 +154,13 @@ TEST_F(Animation, AFaultInTheDataIsOneError) {
         const std::vector<std::string> errors = TakeErrors();
         ASSERT_EQ(errors.size(), 1u) << yaml;
         EXPECT_NE(errors[0].find(word), std::string::npos) << errors[0];
+    }
+}
+
+TEST_F(Animation, AStartThatTheControllerLacksStopsThePlacing) {
+    for (const char* yaml : {"{use: person, start: sitt}", "{use: person, start: [sit]}"}) {
+        EXPECT_FALSE(Place(yaml));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("test.yaml:1:"))) << yaml;
     }
 }
 

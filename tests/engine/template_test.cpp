@@ -41,6 +41,22 @@ class Needy : public Component {
 
 REGISTER_COMPONENT(Needy)
 
+/// Uses the first two of its members, and as many weights as it is told to.
+class Crowd : public Component {
+public:
+    List<Ref<SceneObject>, 2> members;
+    List<float> weights;
+    int weighed = 0;
+    FIELDS(members, weights, weighed)
+
+    void Frame() override {
+        members[1]->SetActive(true);
+        for (int i = 0; i < weighed; ++i) members[0]->SetLocalScale(Vec3(weights[i]));
+    }
+};
+
+REGISTER_COMPONENT(Crowd)
+
 /// Lists in lists, one to a line.
 std::string DeepLists(int count) {
     std::string lines;
@@ -145,6 +161,28 @@ TEST_F(TemplateTest, AFaultyTemplateGivesOneErrorWithItsPlaceAndPlacesNothing) {
         {"UILabel: {font: Comic Sans}", "test.yaml:1: there is no font \"Comic Sans\""},
         {"name: " + std::string(300, 'x'), "test.yaml:1: a name has at most 256 characters, not 300"},
         {"Sample: {aim: " + std::string(300'000, 'x') + "}", "test.yaml:1: unknown name \"xxxx"},
+        // A list that the code counts on, left out, empty or short.
+        {"Crowd: {}", "test.yaml:1: Crowd on Root needs \"members\", which is not set"},
+        {"Crowd: {members: []}", "test.yaml:1: expected a list of at least 2 items, found 0"},
+        {"Crowd: {members: ~}", "test.yaml:1: expected a list of at least 2 items, found 0"},
+        {"objects: [{name: A}]\nCrowd:\n  members: A", "test.yaml:3: expected a list of at least 2 items, found 1"},
+        // A huge value is quoted by its start.
+        {"scale: " + std::string(50'000, '9'),
+         "test.yaml:1: expected a finite number, found \"9999999999999999999999999999999999999999...\" (50000 "
+         "characters)"},
+        {"params: {a: 1}\nscale: " + std::string(100'000, '(') + "$a", "(100002 characters): it is nested too deeply"},
+        // A stage's value that fails in a piece names the stage's line first, then the piece's.
+        {"\n\nobjects: [{use: row, count: nan}]",
+         "test.yaml:3: in \"$count * 2\": \"nan\" is not a number (kit/row.yaml:3)"},
+        {"objects: [{use: row, count: 3, gap: [9e9, 1]}]",
+         "test.yaml:1: in the piece \"row\" used here, kit/row.yaml:6: expected a number of ten digits at most"},
+        {"objects: [{use: row, Sample: {mood: 7}}]", "test.yaml:1: unknown value"},
+        // Counts below zero, yes or no in quotes, and a slip that a later key replaces.
+        {"objects: [{repeat: -1}]", "test.yaml:1: a count to repeat is 0 or more, not -1"},
+        {"active: \"true\"", "test.yaml:1: expected true or false, found the text \"true\" in quotes"},
+        {"use: beacon\nlit: 'false'", "test.yaml:2: \"lit\" is yes or no: expected true or false, found the text"},
+        {"Sample: {speed: fast}\ncomponents: {Sample: {speed: 2}}",
+         "test.yaml:1: expected a finite number, found \"fast\""},
     };
     for (const auto& [yaml, error] : cases) {
         SCOPED_TRACE(yaml.substr(0, 80));
@@ -152,6 +190,20 @@ TEST_F(TemplateTest, AFaultyTemplateGivesOneErrorWithItsPlaceAndPlacesNothing) {
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(error)));
         EXPECT_THAT(Scenes::Roots(), ElementsAre());
     }
+}
+
+// An item past the end of a list, where the code counted on more than it declared, fails the one callback as an unset
+// reference does: one error that names the component and its line, and the game goes on.
+TEST_F(TemplateTest, AListIsCopiedWithItsObjectsAndAnItemPastItsEndIsALoggedError) {
+    const Ref<SceneObject> root =
+        Place("Crowd: {members: [A, B], weights: [2], weighed: 2}\nobjects: [{name: A}, {name: B}]");
+    const Ref<SceneObject> copy = Copy(root, {});
+    EXPECT_EQ(copy->Get<Crowd>()->members[1], copy->Child(1));
+    RunFrames(1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Crowd on Root (test.yaml:1): used item 1 of a list of 1"),
+                                          HasSubstr("Crowd on Root (test.yaml:1): used item 1 of a list of 1")));
+    EXPECT_EQ(root->Child(0)->LocalScale(), Vec3(2));
+    EXPECT_THROW(root->Get<Crowd>()->members.at(2), AbsentReference);
 }
 
 TEST_F(TemplateTest, AChoiceOrAYesOrNoPassesUnchanged) {

@@ -28,9 +28,17 @@ TEST_F(AudioTest, EffectsShareThirtySourcesAndFreeThemWhenTheyEnd) {
     RunSeconds(1);
     SEManager::Instance()->PlaySE("Scream 1");
     EXPECT_EQ(PlayingCount("Scream 1"), 1);
+}
 
+struct PlaysAKazoo final : Component {
+    void Created() override { SEManager::Instance()->PlaySE("Kazoo"); }
+};
+
+TEST_F(AudioTest, AnEffectThatDoesNotExistIsAnErrorThatSaysWhoAskedForIt) {
     SEManager::Instance()->PlaySE("Kazoo");
-    EXPECT_TRUE(Logged("Kazooという名前のSEがありません"));
+    SceneObject::Create("Band")->Add<PlaysAKazoo>();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("there is no sound effect \"Kazoo\"",
+                                                   "PlaysAKazoo on Band: there is no sound effect \"Kazoo\""));
 }
 
 TEST_F(AudioTest, ADelayedEffectFollowsTheMuteSettingOfWhenItIsDue) {

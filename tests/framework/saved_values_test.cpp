@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sqlite3.h>
+
 #include <ctime>
 
 #include "core/common_define.h"
@@ -8,6 +10,8 @@
 #include "framework/saving/base64.h"
 #include "framework/saving/prefs_utility.h"
 #include "framework/saving/user_data.h"
+#include "framework/utility/string_extensions.h"
+#include "interface/skins/skin_catalogue.h"
 #include "support/game_test.h"
 
 using namespace std::string_literals;
@@ -51,8 +55,87 @@ private:
 
 class SavedValuesTest : public GameTest {
 protected:
-    static StoredValues OnDisk() { return StoreFile(Device::DataFolder() + "/" + Store::kFileName).ReadAll(); }
+    static std::string File() { return Device::DataFolder() + "/" + Store::kFileName; }
+    static StoredValues OnDisk() { return StoreFile(File()).ReadAll(); }
 };
+
+/// What each side of a late read holds: the file, or what a run that could not read it played meanwhile.
+struct Side {
+    int position;
+    int coins;
+    int hints;
+    std::vector<std::string> skins;
+    int hintBoughtAt;
+
+    void Set() const {
+        CommonDefine::SetCurrentStage(position);
+        CommonDefine::SetTotalCoin(coins);
+        CommonDefine::SetHintCount(hints);
+        CommonDefine::SetUnlockedSkins(skins);
+        CommonDefine::SetIsShowHintForStage(hintBoughtAt, true);
+    }
+};
+
+struct LateRead {
+    const char* name;
+    Side file, meanwhile;
+    /// Which side's position, coins and hints are kept.
+    bool keepsMeanwhile;
+};
+
+class LateReadTest : public SavedValuesTest, public testing::WithParamInterface<LateRead> {};
+
+// Another program holds the save through start-up, so the game plays on from a fresh start and reads the file when it
+// lets go. The side further on keeps its progress whole; the skins and hints bought on either are kept.
+TEST_P(LateReadTest, TheFurtherProgressIsKeptWholeAndNothingBoughtIsLost) {
+    const LateRead& read = GetParam();
+    SaveToDisk();
+    read.file.Set();
+    RunFrames(1);
+
+    sqlite3* rival = nullptr;
+    sqlite3_open(File().c_str(), &rival);
+    ASSERT_EQ(sqlite3_exec(rival, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Restart(Engine::Options());
+    ASSERT_TRUE(Store::IsFailing());
+    SkinCatalogue::InitSkins();
+    read.meanwhile.Set();
+    RunFrames(1);
+
+    sqlite3_close(rival);
+    // The first save after the file comes back, here the purchase of one more skin.
+    SkinCatalogue::UnlockSkin(SkinCatalogue::AllSkins().back());
+    RunFrames(1);
+    ASSERT_FALSE(Store::IsFailing());
+
+    const Side& kept = read.keepsMeanwhile ? read.meanwhile : read.file;
+    std::vector<std::string> skins = read.file.skins;
+    skins.insert(skins.end(), read.meanwhile.skins.begin(), read.meanwhile.skins.end());
+    skins.push_back(SkinCatalogue::AllSkins().back()->AssetName);
+    for (const StoredValues& values : {OnDisk(), StoredValues{{"current_stage_new_2", CommonDefine::CurrentStage()},
+                                                              {"total_coin", CommonDefine::TotalCoin()},
+                                                              {"hint_count", CommonDefine::HintCount()}}}) {
+        EXPECT_EQ(values.at("current_stage_new_2"), StoredValue(kept.position));
+        EXPECT_EQ(values.at("total_coin"), StoredValue(kept.coins));
+        EXPECT_EQ(values.at("hint_count"), StoredValue(kept.hints));
+    }
+    const std::string onDisk = std::get<std::string>(OnDisk().at("unlocked_skins"));
+    for (const std::string& skin : skins) {
+        EXPECT_THAT(StringExtensions::Split(onDisk, "|"), testing::Contains(skin));
+        EXPECT_THAT(CommonDefine::UnlockedSkins(), testing::Contains(skin));
+    }
+    EXPECT_TRUE(CommonDefine::IsShowHintForStage(read.file.hintBoughtAt));
+    EXPECT_TRUE(CommonDefine::IsShowHintForStage(read.meanwhile.hintBoughtAt));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, LateReadTest,
+    testing::Values(
+        LateRead{"PlayedFurther", {3, 150, 1, {"Skin_1", "Skin_5"}, 2}, {5, 400, 4, {"Skin_1", "Skin_7"}, 4}, true},
+        LateRead{"SavedFurther", {9, 900, 2, {"Skin_5"}, 8}, {2, 100, 5, {"Skin_7"}, 1}, false},
+        LateRead{"SamePositionMoreCoinsPlayed", {4, 60, 3, {}, 3}, {4, 160, 3, {}, 2}, true},
+        LateRead{"AFreshStartThatWonNothing", {6, 0, 0, {"Skin_5"}, 5}, {1, 0, 3, {}, 1}, false}),
+    [](const testing::TestParamInfo<LateRead>& info) { return std::string(info.param.name); });
 
 TEST_F(SavedValuesTest, ProgressIsStoredUnderItsKeys) {
     SaveToDisk();

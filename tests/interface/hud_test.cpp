@@ -1,6 +1,8 @@
 #include <fstream>
 
 #include "engine/device/input.h"
+#include "engine/store/store.h"
+#include "engine/ui/ui_label.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_sprite.h"
@@ -155,6 +157,29 @@ TEST_F(HudTest, AGameThatCannotSaveSaysSoOnceOnTheScreen) {
     ExpectAttemptAt(kPlainPosition + 1, [&] { Click("ClaimButton"); });
     EXPECT_FALSE(IsActive(Find("SaveCard"))) << "it tells once a run";
     EXPECT_TRUE(Logged("cannot be saved"));
+}
+
+TEST_F(HudTest, ASaveThatCannotBeReadIsSaidOnceWithWhereItIsKept) {
+    TemporaryFolder folder;
+    std::ofstream(folder.Path() / Store::kFileName) << "this is no database";
+    Restart({.saveFolder = folder.Path()});
+    Open(kPlainPosition);
+    EXPECT_TRUE(IsActive(Find("DamagedCard")));
+    EXPECT_FALSE(IsActive(Find("SaveCard")));
+    const std::string where = Find<UILabel>("DamagedWhere")->Text();
+    EXPECT_TRUE(where.ends_with("/\nsettings.db.damaged-1")) << where;
+    RunSeconds(8);
+    EXPECT_FALSE(IsActive(Find("DamagedCard")));
+
+    StartTap();
+    Manager()->SetState(EGameState::WIN);
+    ExpectAttemptAt(kPlainPosition + 1, [&] { Click("ClaimButton"); });
+    EXPECT_FALSE(IsActive(Find("DamagedCard"))) << "it tells once a run";
+
+    // The fresh save that took its place reads well, so the next run says nothing.
+    Restart({.saveFolder = folder.Path()});
+    Open(kPlainPosition);
+    EXPECT_FALSE(IsActive(Find("DamagedCard")));
 }
 
 TEST_F(HudTest, AFirstTapRightAfterTheShopButtonLeavesTheShopShutAndRetryAlive) {

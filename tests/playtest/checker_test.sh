@@ -45,6 +45,11 @@ expect 1 's/use: target/use: targte/' '"findings":["stages/case.yaml:8: unknown 
 expect 1 's/use: target,/use: target, loot: maybe,/' '"findings":["stages/case.yaml:8: "loot" is yes or no: expected true or false, found "maybe""]'
 expect 1 's/^Stage: {}/&\nAudioSource: {sound: Audio\/SE\/Bang}/' '"findings":["stages/case.yaml:4: there is no sound "Audio/SE/Bang""]'
 expect 1 's/^Stage: {}/&\nStone: {}/' 'needs "_wall", which is not set"]'
+# A huge value is one finding that quotes its start, and sorting the findings does not overflow the stack.
+expect 1 "s/size: \[40, 1, 10\]/size: [40, 1, $(printf '9%.0s' {1..50000})]/" \
+    'stages/case.yaml:5: expected a finite number, found "9999999999999999999999999999999999999999..." (50000 characters)'
+expect 1 "s/size: \[40, 1, 10\]/size: \"$(printf '(%.0s' {1..100000})\$x\"/" \
+    'stages/case.yaml:5: in "((((((((((((((((((((((((((((((((((((((((..." (100002 characters): it is nested too deeply'
 
 # A timed tap, whose marker shows only at its moment.
 sound=$(dirname "$0")/walker.yaml

@@ -35,7 +35,7 @@ expect 1 "$objects"'  - {name: Twin, use: target, at: [-2.7, 0]}' 'the TARGET la
 expect 1 "$objects"'  - {name: Stowaway, use: bystander, at: [-2.2, 0.2, 2.8]}' 'a person is drawn inside something: Stowaway/'
 # Nothing but backdrop under the display: a banner across the top.
 expect 1 "$objects"'  - {name: Banner, at: [0, 15.2], model: [{box: [16, 1.2, 0.2], color: wood}]}' \
-    'in the first frame of play: "Banner" lies under the display'"'"'s CoinCounter'
+    'as play begins: "Banner" lies under the display'"'"'s ShopButton, Icon, SettingsButton'
 # Red is for what kills.
 expect 1 "$objects"'  - {name: Chest, at: [1.8, 0.5, 2.8], BoxCollider: {}, model: [{box: 1, color: red}]}' \
     '"Chest" is drawn red, at pixel'

@@ -3,7 +3,6 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
-#include <regex>
 
 #include "playtest/copies.h"
 #include "playtest/picture_rules.h"
@@ -30,8 +29,22 @@ constexpr size_t kMostHintMoments = 4;
 constexpr float kHesitationSeconds = 12;
 constexpr float kResultScreenSeconds = 1;
 constexpr float kMonkeySeconds = 40;
+/// Frames between looks for what shows a red thing to kill.
+constexpr int kRedProofFrames = 6;
 /// The moments of a retry, as shares of the winning route's length.
 constexpr std::array kRetryMoments{0.1f, 0.3f, 0.5f, 0.7f, 0.95f};
+
+/// Whether an error begins with the place in the data that it is about, as "stages/Stage_1.yaml:12: ". A plain scan,
+/// since an error may quote a value of any length.
+bool StartsWithDataPlace(std::string_view error) {
+    const std::string_view place = error.substr(0, error.find(": "));
+    const size_t line = place.rfind(':');
+    if (place.size() == error.size() || place.find(' ') != std::string_view::npos || line == std::string_view::npos)
+        return false;
+    const std::string_view digits = place.substr(line + 1);
+    return place.substr(0, line).ends_with(".yaml") && line > 5 && !digits.empty() &&
+           std::ranges::all_of(digits, [](char letter) { return letter >= '0' && letter <= '9'; });
+}
 
 class Checker {
 public:
@@ -62,6 +75,9 @@ public:
             Play(how, {}, run);
         };
         for (const std::string& finding : _amber.Run(*win, play)) Note(Rule::Readable, _file, finding);
+        if (checkPictures) {
+            for (const std::string& finding : _red.Broken()) Note(Rule::Picture, _file, finding);
+        }
         return _findings;
     }
 
@@ -87,6 +103,10 @@ private:
             game.RunSeconds(hesitation);
             if (game.Result() == Outcome::None) {
                 game.BeginPlay();
+                if (checkPictures)
+                    game.afterFrame = [this, frame = 0]() mutable {
+                        if (++frame % kRedProofFrames == 0) _red.Prove();
+                    };
                 play(game);
             } else {
                 Note(Rule::Puzzle, _file, fmt::format("it ends in {} before the start tap", NameOf(game.Result())));
@@ -106,9 +126,8 @@ private:
 
     /// Keeps the faults of the data, which name their file and line, that placing the stage logged.
     bool NoteLoadFaults(const std::vector<std::string>& errors) {
-        static const std::regex kDataFault(R"(^[^ ]+\.yaml:\d+: [\s\S]*)");
         for (const std::string& error : errors) {
-            if (std::regex_match(error, kDataFault) && std::ranges::find(_loadFaults, error) == _loadFaults.end())
+            if (StartsWithDataPlace(error) && std::ranges::find(_loadFaults, error) == _loadFaults.end())
                 _loadFaults.push_back(error);
         }
         return !_loadFaults.empty();
@@ -119,7 +138,7 @@ private:
     void CheckWin(const Route& win, glm::ivec2 screen) {
         const std::string how = fmt::format("at {}x{}", screen.x, screen.y);
         const bool hinted = screen == kScreens[0] && Hinted();
-        PictureRules pictures(_stage, win, screen, screen == kScreens[0]);
+        PictureRules pictures(_stage, win, screen, screen == kScreens[0], &_red);
         Play("on route \"win\"", {.engine = {.screenWidth = screen.x, .screenHeight = screen.y}, .hint = hinted},
              [&](Playthrough& game) {
                  std::vector<bool> marked(win.taps.size(), !hinted);
@@ -347,6 +366,7 @@ private:
     std::vector<std::string> _silhouettesSeen;
     std::vector<std::string> _overlapsSeen;
     AmberCheck _amber;
+    RedPromise _red;
     float _winSeconds = 0;
 };
 

@@ -110,13 +110,18 @@ StageFile LoadStage(int number) {
 }
 
 bool ListStages() {
-    for (const int number : AllStageNumbers()) {
-        const StageFile stage = LoadStage(number);
+    const std::vector<int> numbers = AllStageNumbers();
+    const Engine engine;
+    for (const int number : numbers) {
+        const StageFile stage = StageFile::Load(number);
+        const std::string script = stage.Script();
         Json routes = Json::array();
         for (const Route& route : stage.routes) routes.push_back(route.name);
         Report({{"stage", number},
                 {"position", stage.position ? Json(*stage.position) : Json()},
-                {"script", stage.script},
+                {"template", fmt::format("assets/{}.yaml", stage.path)},
+                {"script", script},
+                {"source", SourceFileOfComponent(script)},
                 {"setting", stage.setting},
                 {"variant", stage.variant},
                 {"routes", routes},

@@ -149,6 +149,19 @@ int main(int argc, char** argv) {
     endure->add_option("--retries", retries, "In all (default 500)")->check(CLI::NonNegativeNumber);
     endure->add_option("--monkey-seconds", monkeySeconds, "In all (default 3600)")->check(CLI::NonNegativeNumber);
 
+    int mutants = 3000;
+    uint64_t mutationSeed = 1;
+    float mutantSeconds = 20;
+    std::string keptMutants;
+    CLI::App* mutate =
+        app.add_subcommand("mutate", "Make slips in the templates, and play each in a process of its own");
+    mutate->add_option("--mutants", mutants, "In all, spread over the stages (default 3000)")
+        ->check(CLI::PositiveNumber);
+    mutate->add_option("--seed", mutationSeed, "Of the first mutant (default 1)");
+    mutate->add_option("--seconds", mutantSeconds, "Of play for each (default 20)")->check(CLI::NonNegativeNumber);
+    mutate->add_option("--jobs", jobs, "Processes at once (default: one a core)")->check(CLI::PositiveNumber);
+    mutate->add_option("--keep", keptMutants, "A folder for the mutants that fail");
+
     for (CLI::App* command : {run, campaign, sheet, endure}) AddGameOptions(*command, options.engine);
     AddGameOptions(*sweepCommand, sweep.options.engine);
 
@@ -170,8 +183,9 @@ int main(int argc, char** argv) {
                                         : !sheetStages.empty() ? sheetStages
                                                                : StagesOfPositions(positions.first, positions.second),
                                  file, sheetColliders, options)
-            : *speed ? MeasureSpeed()
-                     : Endure(retries, monkeySeconds, options);
+            : *speed  ? MeasureSpeed()
+            : *mutate ? MutateStages(mutants, mutationSeed, jobs, mutantSeconds, keptMutants)
+                      : Endure(retries, monkeySeconds, options);
         return asExpected ? 0 : kExitUnexpected;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "quendrix-playtest: {}\n", failure.what());

@@ -1,5 +1,7 @@
 #include "playtest/picture_rules.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <set>
 
@@ -30,6 +32,11 @@ namespace {
 /// The share of a person, or of what a route shoots, that must lie inside the picture and clear of the display. The
 /// rest is for a hand or a hat brim at an edge.
 constexpr float kInSightShare = 0.9f;
+/// Frames after the start tap by which the display of play has come in.
+constexpr int kDisplaySettledFrames = 60;
+/// A line of text is about so many times its font's size high, and a glyph about so many times a line wide.
+constexpr float kLineHeight = 1.2f;
+constexpr float kGlyphWidth = 0.5f;
 /// How long what is cut by an edge at the start may take to come in: a walker on his way, not someone left standing
 /// there.
 constexpr int kComingInFrames = 60;
@@ -140,8 +147,8 @@ float Area(const UIRect& rect) {
 
 }  // namespace
 
-PictureRules::PictureRules(const StageFile& stage, const Route& route, glm::ivec2 screen, bool main)
-    : _stage(stage), _route(route), _screen(screen), _main(main), _file(stage.path + ".yaml") {}
+PictureRules::PictureRules(const StageFile& stage, const Route& route, glm::ivec2 screen, bool main, RedPromise* red)
+    : _stage(stage), _route(route), _screen(screen), _main(main), _file(stage.path + ".yaml"), _red(red) {}
 
 std::vector<std::pair<std::string, UIRect>> PictureRules::DisplayRects() {
     std::vector<std::pair<std::string, UIRect>> rects;
@@ -154,7 +161,18 @@ std::vector<std::pair<std::string, UIRect>> PictureRules::DisplayRects() {
         const bool drawn = (label && !label->Text().empty()) || (sprite && !sprite->SpriteName().empty());
         const Ref<UIWidget> widget = object->Get<UIWidget>();
         if (!widget || !(drawn || object->Get<UITouchArea>())) continue;
-        const UIRect rect = placement.ToScreen(widget->LocalRect()).Intersection(placement.clip);
+        UIRect local = widget->LocalRect();
+        // A text's own size comes from its font, which is drawn only with a screen: take a line of its size.
+        if (label && local.Size().y <= 0) {
+            const float line = kLineHeight * static_cast<float>(label->FontSize());
+            const float width =
+                local.Size().x > 0 ? local.Size().x : kGlyphWidth * line * static_cast<float>(label->Text().size());
+            local = {{local.min.x - (local.Size().x > 0 ? 0 : width * widget->Pivot().x),
+                      local.min.y - line * widget->Pivot().y},
+                     {local.min.x + (local.Size().x > 0 ? local.Size().x : width * (1 - widget->Pivot().x)),
+                      local.min.y + line * (1 - widget->Pivot().y)}};
+        }
+        const UIRect rect = placement.ToScreen(local).Intersection(placement.clip);
         // A veil or a backing over the whole screen is not a part of the display that stands over the stage.
         if (rect.Empty() || Area(rect) > 0.3f * screen.x * screen.y) continue;
         rects.emplace_back(object->Name(), rect);
@@ -299,8 +317,8 @@ void PictureRules::FirstFrame() {
             InSight(target, fmt::format("\"{}\", which the route shoots,", tap.target), moment, tap.where, true);
     }
     if (_main) BigEnough();
-    OnlyBackdropUnderDisplay(picture);
-    if (_main) RedKills(picture);
+    OnlyBackdropUnderDisplay(picture, _display);
+    if (_main && _red) _red->Sight(picture);
     for (const Ref<Character> person : People()) {
         const Ref<Enermy> enermy = person->Object()->Get<Enermy>();
         if (enermy && enermy->WinsWhenDead() && person->IsAlive()) _alive.push_back(person->Object());
@@ -333,32 +351,40 @@ void PictureRules::BigEnough() {
     }
 }
 
-void PictureRules::OnlyBackdropUnderDisplay(const Picture& picture) {
-    std::map<std::pair<std::string, std::string>, std::pair<int, Vec2>> under;
+void PictureRules::OnlyBackdropUnderDisplay(const Picture& picture,
+                                            const std::vector<std::pair<std::string, UIRect>>& display) {
+    struct Under {
+        int cells = 0;
+        Vec2 example{};
+        std::vector<std::string> elements;
+    };
+    std::map<std::string, Under> under;
     for (int row = 0; row < picture.Rows(); ++row) {
         for (int column = 0; column < picture.Columns(); ++column) {
             const Picture::Cell& cell = picture.At(column, row);
             if (!cell.owner && !cell.dressing) continue;
             const Vec2 point = Picture::Middle(column, row);
-            for (const auto& [element, rect] : _display) {
+            for (const auto& [element, rect] : display) {
                 if (!rect.Contains(point)) continue;
                 const Ref<SceneObject> piece = cell.owner ? PieceOf(cell.owner) : Ref<SceneObject>();
                 const std::string thing = piece        ? fmt::format("\"{}\"", StagePath(piece))
                                           : cell.owner ? fmt::format("\"{}\"", StagePath(cell.owner))
                                                        : "a piece of the setting's dressing";
-                auto& [cells, example] = under[{element, thing}];
-                if (cells++ == 0) example = point;
+                Under& found = under[thing];
+                if (found.cells++ == 0) found.example = point;
+                if (std::ranges::find(found.elements, element) == found.elements.end())
+                    found.elements.push_back(element);
             }
         }
     }
-    for (const auto& [key, found] : under) {
-        if (found.first < kLeastCells) continue;
-        Note(_file, fmt::format("at {}, in the first frame of play: {} lies under the display's {}, at {}", Shape(),
-                                key.second, key.first, Pixel(found.second)));
+    for (const auto& [thing, found] : under) {
+        if (found.cells < kLeastCells) continue;
+        Note(_file, fmt::format("at {}, as play begins: {} lies under the display's {}, at {}", Shape(), thing,
+                                fmt::join(found.elements, ", "), Pixel(found.example)));
     }
 }
 
-void PictureRules::RedKills(const Picture& picture) {
+void RedPromise::Sight(const Picture& picture) {
     std::map<uint64_t, size_t> known;
     for (int row = 0; row < picture.Rows(); ++row) {
         for (int column = 0; column < picture.Columns(); ++column) {
@@ -367,27 +393,32 @@ void PictureRules::RedKills(const Picture& picture) {
             const Ref<SceneObject> piece = PieceOf(cell.owner);
             if (!piece) continue;
             const auto [found, fresh] = known.try_emplace(piece->Serial(), _red.size());
-            if (fresh) _red.push_back({piece, StagePath(piece), Picture::Middle(column, row), piece->Position()});
+            if (fresh) _red.push_back({StagePath(piece), Picture::Middle(column, row), Screen::Size()});
             ++_red[found->second].cells;
         }
     }
     std::erase_if(_red, [](const Red& red) { return red.cells < kLeastRedCells; });
-    ProveRed();
+    Prove();
 }
 
-void PictureRules::ProveRed() {
+void RedPromise::Prove() {
+    if (std::ranges::all_of(_red, &Red::kills)) return;
     std::vector<Vec3> blasts;
     for (const Ref<SceneObject> root : Scenes::Roots()) {
         for (const Ref<SceneObject> object : root->Subtree(Search::Active)) {
-            if (object->Layer() == Layers::HURT_OBJECT || object->Layer() == Layers::NEW_HURT_OBJ)
+            const bool blast = std::ranges::any_of(
+                object->Components(),
+                [](const std::shared_ptr<Component>& component) { return component->ClassName() == "Blast"; });
+            if (blast || object->Layer() == Layers::HURT_OBJECT || object->Layer() == Layers::NEW_HURT_OBJ)
                 blasts.push_back(object->Position());
         }
     }
     for (Red& red : _red) {
         if (red.kills) continue;
-        if (red.piece && red.piece->IsActive()) {
-            red.at = red.piece->Position();
-            red.kills = Kills(red.piece);
+        const Ref<SceneObject> piece = Aim::Find(red.name);
+        if (piece && piece->IsActive()) {
+            red.at = piece->Position();
+            red.kills = Kills(piece);
         }
         // What goes off leaves a blast where it stood, which may outlive it.
         red.kills |=
@@ -395,14 +426,17 @@ void PictureRules::ProveRed() {
     }
 }
 
-void PictureRules::ReportRed() {
-    ProveRed();
+std::vector<std::string> RedPromise::Broken() const {
+    std::vector<std::string> broken;
     for (const Red& red : _red) {
         if (red.kills) continue;
-        Note(_file, fmt::format("at {}: \"{}\" is drawn red, at {} in the first frame of play, but nothing of it kills "
-                                "and no blast comes from it on the route",
-                                Shape(), red.name, Pixel(red.pixel)));
+        broken.push_back(
+            fmt::format("at {:.0f}x{:.0f}: \"{}\" is drawn red, at {} in the first frame of play, but "
+                        "nothing of it kills and no blast comes from it on any run",
+                        red.screen.x, red.screen.y, red.name,
+                        fmt::format("pixel {:.0f} {:.0f}", red.pixel.x, red.screen.y - red.pixel.y)));
     }
+    return broken;
 }
 
 void PictureRules::PeopleApart(const std::string& moment) {
@@ -440,8 +474,16 @@ void PictureRules::PeopleApart(const std::string& moment) {
 
 void PictureRules::AfterFrame() {
     ++_frame;
+    if (_frame == kDisplaySettledFrames) {
+        // The display of play has come in by now, over the one shown before the start.
+        const std::vector<std::pair<std::string, UIRect>> display = DisplayRects();
+        OnlyBackdropUnderDisplay(Picture::Take(), display);
+        for (const auto& element : display) {
+            if (std::ranges::find(_display, element) == _display.end()) _display.push_back(element);
+        }
+    }
     if (_frame % kProofFrames == 0) {
-        ProveRed();
+        if (_red) _red->Prove();
         LookAtComing(false);
     }
     if (!_restMoment.empty() && _frame == _restFrame + kRestFrames) PeopleApart(_restMoment);
@@ -492,7 +534,6 @@ void PictureRules::LookAtDeaths() {
 }
 
 void PictureRules::AtEnd() {
-    ReportRed();
     LookAtComing(true);
     for (Death& death : _deaths) {
         if (death.looked == 0 || death.looked >= kDeathLooks) continue;

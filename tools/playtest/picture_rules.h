@@ -14,10 +14,34 @@
 
 class Picture;
 
+/// What is drawn red must kill on some run of the stage: it holds a killing layer or block, or a blast comes from it.
+/// One serves every run of a stage, since a charge that the win leaves alone may show what it does on another route.
+class RedPromise {
+public:
+    /// Notes what is drawn red in the picture.
+    void Sight(const Picture& picture);
+    /// Looks, in whatever run is being played, for what shows a red thing to kill.
+    void Prove();
+    /// Each red thing that no run has shown to kill.
+    std::vector<std::string> Broken() const;
+
+private:
+    struct Red {
+        /// Its path within the stage, which is the same on every run.
+        std::string name;
+        Vec2 pixel{};
+        Vec2 screen{};
+        int cells = 0;
+        bool kills = false;
+        Vec3 at{};
+    };
+    std::vector<Red> _red;
+};
+
 class PictureRules {
 public:
-    /// `main` is the shape at which sizes are measured.
-    PictureRules(const StageFile& stage, const Route& route, glm::ivec2 screen, bool main);
+    /// `main` is the shape at which sizes are measured and red is sighted.
+    PictureRules(const StageFile& stage, const Route& route, glm::ivec2 screen, bool main, RedPromise* red);
 
     /// Before the start tap, while the target labels show.
     void BeforeStart();
@@ -55,10 +79,7 @@ private:
     void LookAtComing(bool over);
     void LabelsApart();
     void BigEnough();
-    void OnlyBackdropUnderDisplay(const Picture& picture);
-    void RedKills(const Picture& picture);
-    void ProveRed();
-    void ReportRed();
+    void OnlyBackdropUnderDisplay(const Picture& picture, const std::vector<std::pair<std::string, UIRect>>& display);
     void PeopleApart(const std::string& moment);
     void LookAtDeaths();
     std::string Shape() const;
@@ -82,16 +103,7 @@ private:
         std::string rest;
     };
     std::vector<Coming> _coming;
-    /// A thing drawn red in the first frame, until it is seen to kill.
-    struct Red {
-        Ref<SceneObject> piece;
-        std::string name;
-        Vec2 pixel{};
-        Vec3 at{};
-        int cells = 0;
-        bool kills = false;
-    };
-    std::vector<Red> _red;
+    RedPromise* _red;
     /// The first of two looks for people inside something, and when it was taken.
     std::vector<std::string> _restingPairs;
     std::vector<std::string> _restTexts;

@@ -7,11 +7,14 @@
 #include <sstream>
 
 #include "core/common_define.h"
+#include "engine/assets/blueprint.h"
 #include "engine/assets/resources.h"
 
 namespace {
 
 constexpr std::string_view kPathPrefix = "stages/Stage_";
+constexpr std::string_view kScriptFolder = "src/stages/";
+constexpr std::string_view kSharedFolder = "src/stages/shared/";
 
 int NumberOf(std::string_view path) {
     int number = 0;
@@ -65,20 +68,13 @@ Route ReadRoute(const Data& name, const Data& data) {
     return route;
 }
 
-std::string ScriptOf(const Data& root) {
-    for (const Data& group : {root["components"], root}) {
-        for (const std::string_view name : group.Keys()) {
-            const bool isScript = name.starts_with("Stage") || name.starts_with("KStage");
-            if (isScript && name != "Stage" && name != "StageFrame") return std::string(name);
-        }
-    }
-    return "";
-}
-
 /// `root` is `text` parsed.
 StageFile Parse(std::string path, std::string text, const Data& root) {
     StageFile file{
-        .number = NumberOf(path), .path = std::move(path), .text = std::move(text), .script = ScriptOf(root)};
+        .number = NumberOf(path),
+        .path = std::move(path),
+        .text = std::move(text),
+    };
     file.position = PositionOf(file.number);
     if (root.Has("title")) file.title = root["title"].Text();
     if (const Data setting = root["setting"]; !setting.IsNull()) {
@@ -99,6 +95,18 @@ std::string ReadFromDisk(const std::string& path) {
 }
 
 }  // namespace
+
+std::string StageFile::Script() const {
+    // The template with its pieces worked out, since a piece's `set` may be where the script is added.
+    const Blueprint blueprint = Blueprint::From(Data::Parse(text, path + ".yaml"), path);
+    for (const Blueprint::ObjectPlan& object : blueprint.objects) {
+        for (const Blueprint::ComponentPlan& component : object.components) {
+            const std::string_view file = SourceFileOfComponent(component.className);
+            if (file.starts_with(kScriptFolder) && !file.starts_with(kSharedFolder)) return component.className;
+        }
+    }
+    return "";
+}
 
 const char* NameOf(Outcome outcome) {
     return outcome == Outcome::Win ? "WIN" : outcome == Outcome::Lose ? "LOSE" : "NONE";

@@ -63,6 +63,10 @@ struct StageFile {
     /// Lines of `seconds x y`.
     static Route ReadTapFile(const std::string& path);
 
+    /// The class of its script: the first component, the root's before those of the objects below, whose class a
+    /// stage's own source file registered. Empty if there is none. Throws if the template is faulty.
+    std::string Script() const;
+
     const Route* FindRoute(std::string_view name) const;
     /// Like `FindRoute`, but throws if there is none.
     const Route& RequireRoute(std::string_view name) const;
@@ -74,7 +78,6 @@ struct StageFile {
     std::string path;
     std::string text;
     std::string title;
-    std::string script;
     /// The backdrop and its variant, which neighbouring positions should not both share.
     std::string setting;
     int variant = 0;

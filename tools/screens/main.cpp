@@ -1,4 +1,6 @@
+#include <unistd.h>
 #include <CLI/CLI.hpp>
+
 #include <filesystem>
 
 #include "engine/base/log.h"
@@ -29,11 +31,25 @@ Bitmap RenderSheet(Renderer& renderer, const ScreenShot& shot, const std::vector
         int left = kGap;
         for (const float shape : kShapes) {
             const int width = WidthOf(shape, height);
-            Engine engine({.screenWidth = width, .screenHeight = height, .language = kLanguages.at(language)});
-            ScreenDriver driver(engine);
-            shot.reach(driver);
-            renderer.Draw();
-            sheet.Overlay(renderer.ReadPixels(), left, top);
+            const std::filesystem::path scratch =
+                std::filesystem::temp_directory_path() / fmt::format("quendrix-screens-{}-{}", getpid(), shot.name);
+            std::filesystem::remove_all(scratch);
+            std::string saveFolder;
+            if (shot.save) {
+                std::filesystem::create_directories(scratch);
+                saveFolder = shot.save(scratch).string();
+            }
+            {
+                Engine engine({.saveFolder = saveFolder,
+                               .screenWidth = width,
+                               .screenHeight = height,
+                               .language = kLanguages.at(language)});
+                ScreenDriver driver(engine);
+                shot.reach(driver);
+                renderer.Draw();
+                sheet.Overlay(renderer.ReadPixels(), left, top);
+            }
+            std::filesystem::remove_all(scratch);
             left += width + kGap;
         }
         top += height + kGap;

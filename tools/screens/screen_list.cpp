@@ -1,10 +1,12 @@
 #include "screens/screen_list.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "core/game.h"
 #include "core/game_manager.h"
 #include "engine/assets/resources.h"
+#include "engine/store/store.h"
 #include "framework/names.h"
 #include "interface/hud/ui_manager.h"
 #include "platform/host/desktop_host.h"
@@ -152,6 +154,23 @@ auto Consent(std::vector<std::string> buttons) {
     };
 }
 
+/// A save that is no database: start-up keeps it aside and says so.
+std::filesystem::path DamagedSave(const std::filesystem::path& empty) {
+    std::ofstream(empty / Store::kFileName) << "this is no database";
+    return empty;
+}
+
+/// A save folder that cannot be made, for nobody can make a folder inside a file.
+std::filesystem::path UnwritableSave(const std::filesystem::path& empty) {
+    std::ofstream(empty / "file") << "";
+    return empty / "file" / "saves";
+}
+
+void SaveNote(ScreenDriver& game) {
+    game.Open(4);
+    game.Run(1);
+}
+
 auto ReadyMade(const char* scene) {
     return [scene](ScreenDriver& game) {
         Game::Boot(std::make_shared<DesktopHost>(), scene);
@@ -166,6 +185,8 @@ const std::vector<ScreenShot>& AllScreenShots() {
         {"loading", Loading},
         {"start", [](ScreenDriver& game) { game.Open(4); }},
         {"missing_stage", MissingStage},
+        {"save_damaged", SaveNote, DamagedSave},
+        {"not_saving", SaveNote, UnwritableSave},
         {"tutorial", [](ScreenDriver& game) { game.Play(1); }},
         {"note_one_target", [](ScreenDriver& game) { game.Open(PositionOf(50)); }},
         {"note_one_shot", [](ScreenDriver& game) { game.Open(PositionOf(218)); }},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,8 @@ private:
 struct ScreenShot {
     std::string name;
     std::function<void(ScreenDriver&)> reach;
+    /// For a screen that needs a save on disk: lays it out in an empty folder, and returns the save folder to use.
+    std::function<std::filesystem::path(const std::filesystem::path& empty)> save = {};
 };
 
 const std::vector<ScreenShot>& AllScreenShots();

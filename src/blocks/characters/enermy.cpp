@@ -44,8 +44,12 @@ void Enermy::TriggerEnter(Ref<Collider> other) {
     }
 }
 
+bool DeadCanDieAgain() {
+    return static_cast<bool>(Stage_46::Instance());
+}
+
 bool Enermy::CanDie() const {
-    return Stage_46::Instance() || IsAlive();
+    return DeadCanDieAgain() || IsAlive();
 }
 
 void Enermy::GameClear(bool showBlood) {

@@ -69,6 +69,9 @@ private:
     bool WasPlaySound = false;
 };
 
+/// Whether this is the one stage where the dead can die again: there, every killing contact kills a target, alive or
+/// not.
+bool DeadCanDieAgain();
 /// The target whose root this is, provided that it is on the characters' layer. A limb gives none.
 Ref<Enermy> TargetOn(Ref<SceneObject> object);
 void PlayDeathCry(Enermy::DeadMusic voice);

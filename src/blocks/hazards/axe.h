@@ -23,7 +23,7 @@ private:
     static inline bool _isVicimDied = false;
 
     int index = 0;
-    std::vector<Ref<Collider>> _collider;
+    List<Ref<Collider>> _collider;
     /// A sensor on the person to protect.
     Ref<CustomCollisionHandle> _victim;
     bool active = false;

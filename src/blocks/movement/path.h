@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/scene/list.h"
 #include "engine/scene/scene_object.h"
 
 /// The points of a path, in order.
-using PathPoints = std::vector<Ref<SceneObject>>;
+using PathPoints = List<Ref<SceneObject>>;
 
 /// Makes the children of `parent` the points. With no parent it warns and changes nothing.
 void ReadPath(Ref<SceneObject> parent, PathPoints& points);

@@ -21,8 +21,8 @@ public:
 private:
     Routine Build(std::function<Vec3(int index)> placeOf);
 
-    std::vector<Template> _blockTemplates;
-    std::vector<Ref<Collider>> _colliders;
+    List<Template> _blockTemplates;
+    List<Ref<Collider>> _colliders;
     float _radius = 1.5f;
     int _numberOfBlocks = 15;
     Vec3 _startPoint{};

@@ -9,7 +9,7 @@ namespace {
 /// Makes calls when certain objects touch this one.
 class ContactCalls final : public Component {
     /// None for anything at all. Only their own colliders count, and not their children's.
-    std::vector<Ref<SceneObject>> _with;
+    List<Ref<SceneObject>> _with;
     BoundCalls _whenEnters;
     BoundCalls _whenLeaves;
     BoundCalls _whenHit;

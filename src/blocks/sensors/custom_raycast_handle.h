@@ -13,7 +13,7 @@ public:
 private:
     void Frame() override;
 
-    std::vector<Ref<SceneObject>> _targetObjectList;
+    List<Ref<SceneObject>> _targetObjectList;
     LayerMask _targetLayer;
     float _distance = 0;
     FIELDS(_targetObjectList, _targetLayer, _distance)

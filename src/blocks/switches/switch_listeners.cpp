@@ -89,7 +89,7 @@ class SwitchCalls final : public Component {
 
 /// Shelves on hinges: shooting a switch takes away the hinge on it or above it.
 class Shelves final : public Component {
-    std::vector<Ref<SwitchObject>> _listSwitch;
+    List<Ref<SwitchObject>> _listSwitch;
     FIELDS(_listSwitch)
 
     void Enabled() override {

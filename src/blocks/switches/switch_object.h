@@ -60,7 +60,7 @@ private:
     bool _isLeverOn = false;
     Ref<SceneObject> _onObject;
     Ref<SceneObject> _offObject;
-    std::vector<Ref<ObjectMovement>> _listObj;
+    List<Ref<ObjectMovement>> _listObj;
     /// A door's world angles when on and when off.
     Vec3 _targetEulerAngle{};
     Vec3 _startEulerAngle{};

@@ -47,14 +47,24 @@ void Animator::SetController(AnimatorController controller) {
     Begin();
 }
 
+Data Animator::Extension() const {
+    return Data::Map({{"clips", _clips},
+                      {"states", _states},
+                      {"rules", _rules},
+                      {"triggers", _triggers},
+                      {"poses", _poses},
+                      {"start", _start}});
+}
+
+void Animator::CheckFields() const {
+    // A state that the template names but the controller lacks would otherwise fail only once it plays.
+    AnimatorController trial = _controller;
+    trial.Extend(Extension());
+}
+
 void Animator::Created() {
     Animated::Created();
-    _controller.Extend(Data::Map({{"clips", _clips},
-                                  {"states", _states},
-                                  {"rules", _rules},
-                                  {"triggers", _triggers},
-                                  {"poses", _poses},
-                                  {"start", _start}}));
+    _controller.Extend(Extension());
     // They are part of the controller now, which is what a copy of this object takes over.
     _clips = _states = _rules = _triggers = _poses = _start = {};
     Begin();

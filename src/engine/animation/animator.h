@@ -36,10 +36,13 @@ public:
     void SetController(AnimatorController controller);
 
     void Created() override;
+    void CheckFields() const override;
     void Enabled() override;
     void Advance(float seconds) override;
 
 private:
+    /// What the template adds to the controller.
+    Data Extension() const;
     struct Request {
         enum class Kind { Trigger, State };
         Kind kind;

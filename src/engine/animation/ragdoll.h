@@ -24,7 +24,7 @@ class Ragdoll final : public Component {
     BoundCalls _whenLimp;
     /// Colliders that are on only while the limbs are loose. Arms reach out of a character's trigger, and would fend
     /// off what should have killed him.
-    std::vector<Ref<Collider>> _onlyWhenLoose;
+    List<Ref<Collider>> _onlyWhenLoose;
     /// Frees the limbs as soon as the animator goes off, for a character whose own class leaves them held.
     bool _loosensItself = false;
     FIELDS(_hips, _spin, _hop, _spread, _whenLimp, _onlyWhenLoose, _loosensItself)

@@ -31,23 +31,31 @@ Ref<SceneObject> Assembly::Place(const Blueprint& blueprint, SceneObject* parent
         objects.push_back(&MakeObject(plan, plan.parent < 0 ? parent : objects[plan.parent], scene));
     }
     SceneObject& root = *objects.front();
+    size_t i = 0;
     try {
-        for (size_t i = 0; i < objects.size(); ++i) {
+        for (; i < objects.size(); ++i) {
             const PlacedNames names(blueprint, objects, static_cast<int>(i));
             const auto& plans = blueprint.objects[i].components;
             for (size_t k = 0; k < plans.size(); ++k) {
                 Component& component = *objects[i]->_components[k];
                 component._writtenAt = plans[k].fields;
                 const FieldList fields = component.Fields();
+                if (!plans[k].replaced.empty()) {
+                    // Into a spare, so that the value which a later key gives is all that counts.
+                    const std::shared_ptr<Component> spare = plans[k].make();
+                    const FieldList spareFields = spare->Fields();
+                    for (const Data& replaced : plans[k].replaced) spareFields.Read(replaced, names);
+                }
                 fields.Read(plans[k].fields, names);
                 if (const std::vector<std::string_view> unset = fields.UnsetReferences(); !unset.empty()) {
                     plans[k].fields.Fail(fmt::format("{} on {} needs \"{}\", which is not set", plans[k].className,
                                                      objects[i]->Name(), fmt::join(unset, "\", \"")));
                 }
+                component.CheckFields();
             }
         }
-    } catch (const DataError& error) {
-        Log::Error("{}", error.what());
+    } catch (const DataError& fault) {
+        Log::Error("{}", Blueprint::InPiece(fault, blueprint.objects[i].usedAt));
         PerRun<SceneGraph>().TearDown({&root});
         return {};
     }

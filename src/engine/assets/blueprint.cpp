@@ -63,12 +63,20 @@ std::string_view TakeStep(std::string_view& path) {
     return step;
 }
 
+/// The file of a place, "file:line".
+std::string_view FileOf(std::string_view place) {
+    return place.substr(0, place.rfind(':'));
+}
+
 class BlueprintBuilder {
 public:
     Blueprint Build(const Data& source, std::string_view name) {
         _blueprint.source = source;
         _blueprint.objects.emplace_back();
         const Data root = _unfolder.UnfoldFile(source.InScope(NewScope(0)));
+        // A template that is no more than the use of another, as the trial of a stage is, leaves it to that one to
+        // name the lines of its pieces' faults.
+        if (root.IsMap() && root.Size() == 1 && root.Has("use")) _ownPieces = 1;
         Apply(root, 0, {});
         if (!root.Has("name")) Plan(0).name = name;
         return std::move(_blueprint);
@@ -115,13 +123,21 @@ private:
         if (std::ranges::find(_piecesInUse, path) != _piecesInUse.end())
             name.Fail(fmt::format("\"{}\" uses itself", name.Text()));
         const Data file = Resources::ReadData(path, name).InScope(NewScope(index));
-        const Data body = _unfolder.UnfoldFile(file, arguments);
+        const bool outermost = _piecesInUse.size() == _ownPieces;
+        if (outermost) _usedAt = name;
+        Plan(index).usedAt = _usedAt;
+        std::set<std::string> parameters;
+        try {
+            const Data body = _unfolder.UnfoldFile(file, arguments);
+            _piecesInUse.push_back(path);
+            parameters = Apply(body, index, Undeclared(arguments, file));
+            _piecesInUse.pop_back();
+            if (!body.Has("name")) Plan(index).name = path.substr(path.rfind('/') + 1);
+        } catch (const DataError& fault) {
+            if (outermost) throw DataError(Blueprint::InPiece(fault, name));
+            throw;
+        }
 
-        _piecesInUse.push_back(path);
-        std::set<std::string> parameters = Apply(body, index, Undeclared(arguments, file));
-        _piecesInUse.pop_back();
-
-        if (!body.Has("name")) Plan(index).name = path.substr(path.rfind('/') + 1);
         for (const std::string_view parameter : file["params"].Keys()) parameters.emplace(parameter);
         return parameters;
     }
@@ -153,6 +169,7 @@ private:
         const int index = static_cast<int>(_blueprint.objects.size());
         _blueprint.objects.push_back({.parent = parent, .declaredIn = description.Scope()});
         Plan(parent).children.push_back(index);
+        if (_piecesInUse.size() > _ownPieces) Plan(index).usedAt = _usedAt;
         Apply(description, index, {});
     }
 
@@ -178,6 +195,10 @@ private:
 
     static void Override(Blueprint::ComponentPlan& plan, const Data& fields) {
         std::vector<Data::Entry> merged = plan.fields.Entries();
+        std::vector<Data::Entry> replaced;
+        std::ranges::copy_if(merged, std::back_inserter(replaced),
+                             [&](const Data::Entry& entry) { return fields.Has(entry.key.Text()); });
+        if (!replaced.empty()) plan.replaced.push_back(Data::Map(std::move(replaced), plan.fields));
         std::erase_if(merged, [&](const Data::Entry& entry) { return fields.Has(entry.key.Text()); });
         std::ranges::copy(fields.Entries(), std::back_inserter(merged));
         plan.fields = Data::Map(std::move(merged), fields);
@@ -202,6 +223,10 @@ private:
     Blueprint _blueprint;
     Unfolder _unfolder;
     std::vector<std::string> _piecesInUse;
+    /// The `use` in the placed template of the piece being applied.
+    Data _usedAt;
+    /// How many of the pieces in use are the placed template's own text.
+    size_t _ownPieces = 0;
     /// By object, the parameters of the piece that it was built from.
     std::map<int, std::set<std::string>> _parametersOf;
 };
@@ -260,6 +285,11 @@ bool detail::RegisterComponent(std::string_view name, Component::Factory make, s
     return Register(ComponentClasses(), "component classes", name, make, file);
 }
 
+std::string_view SourceFileOfComponent(std::string_view name) {
+    const auto known = ComponentClasses().find(name);
+    return known == ComponentClasses().end() ? std::string_view() : known->second.file;
+}
+
 bool detail::RegisterShorthand(std::string_view key, Data (*expand)(const Data& value), std::string_view file) {
     return Register(Shorthands(), "shorthands", key, Shorthand(expand), file);
 }
@@ -271,4 +301,12 @@ bool detail::RegisterShorthand(std::string_view key, const char* expansion, std:
         return Unfolder().Unfold(parsed, variables).value_or(Data());
     };
     return Register(Shorthands(), "shorthands", key, Shorthand(expand), file);
+}
+
+std::string Blueprint::InPiece(const DataError& fault, const Data& usedAt) {
+    const std::string_view text = fault.what();
+    const std::string place = usedAt.Where();
+    // A fault in the template's own file is at its line already.
+    if (place == "code" || text.starts_with(fmt::format("{}:", FileOf(place)))) return std::string(text);
+    return fmt::format("{}: in the piece \"{}\" used here, {}", place, usedAt.Text(), text);
 }

@@ -8,6 +8,8 @@ struct Blueprint {
         std::string className;
         Component::Factory make;
         Data fields;
+        /// Values that later keys replaced. They are read before `fields`, so that a slip in one is found too.
+        std::vector<Data> replaced;
     };
 
     struct ObjectPlan {
@@ -23,7 +25,12 @@ struct Blueprint {
         std::vector<int> children;
         /// The scope of the file that lists it.
         int declaredIn = 0;
+        /// Where the template that is placed uses the piece that this object belongs to, if it does.
+        Data usedAt;
     };
+
+    /// The text of a fault in a piece that the placed template uses at `usedAt`: the template's line comes first.
+    static std::string InPiece(const DataError& fault, const Data& usedAt);
 
     /// Throws a `DataError` if the template is faulty.
     static Blueprint From(const Data& source, std::string_view name);

@@ -37,7 +37,7 @@ public:
     Data Run() {
         const Data value = Choice();
         SkipSpaces();
-        if (!_rest.empty()) Fail(fmt::format("cannot read \"{}\"", _rest));
+        if (!_rest.empty()) Fail(fmt::format("cannot read {}", Data::Excerpt(_rest)));
         return value;
     }
 
@@ -194,7 +194,8 @@ private:
     double ToNumber(const Data& value) const {
         if (value.IsNumber()) return value.Float();
         if (value.IsScalar() && (value.Text() == "true" || value.Text() == "false")) return value.Bool();
-        if (_taken) Fail(fmt::format("{} is not a number", value.IsScalar() ? '"' + value.Text() + '"' : "a value"));
+        if (_taken)
+            Fail(fmt::format("{} is not a number", value.IsScalar() ? Data::Excerpt(value.Text()) : "a value"), value);
         return 0;
     }
 
@@ -211,7 +212,8 @@ private:
 
     std::string_view Word() {
         const std::string_view word(_rest.begin(), std::ranges::find_if_not(_rest, IsWordLetter));
-        if (word.empty()) Fail(_rest.empty() ? "it ends too soon" : fmt::format("cannot read \"{}\"", _rest));
+        if (word.empty())
+            Fail(_rest.empty() ? "it ends too soon" : fmt::format("cannot read {}", Data::Excerpt(_rest)));
         _rest.remove_prefix(word.size());
         return word;
     }
@@ -234,8 +236,13 @@ private:
         if (!Take(token)) Fail(fmt::format("expected \"{}\"", token));
     }
 
-    [[noreturn]] void Fail(std::string_view message) const {
-        _origin.Fail(fmt::format("in \"{}\": {}", _origin.Text(), message));
+    /// A `culprit` written elsewhere, as a stage's value for a piece's parameter, names its own line first.
+    [[noreturn]] void Fail(std::string_view message, const Data& culprit = {}) const {
+        const std::string text = fmt::format("in {}: {}", Data::Excerpt(_origin.Text()), message);
+        const std::string written = culprit.Where();
+        if (written != "code" && written != _origin.Where())
+            culprit.Fail(fmt::format("{} ({})", text, _origin.Where()));
+        _origin.Fail(text);
     }
 
     std::string_view _rest;

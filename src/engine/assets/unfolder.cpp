@@ -15,7 +15,7 @@ const Data* FindArgument(const Arguments& arguments, const Data& name) {
 }
 
 bool IsYesOrNo(const Data& value) {
-    return value.IsScalar() && (value.Text() == "true" || value.Text() == "false");
+    return value.IsScalar() && !value.IsQuoted() && (value.Text() == "true" || value.Text() == "false");
 }
 
 /// A parameter with `choices` takes one of them, and one whose default is yes or no takes `true` or `false`: in an
@@ -35,7 +35,9 @@ void CheckArguments(const Data& file, const Arguments& arguments) {
         }
         if (IsYesOrNo(declared[name.Text()]) && !IsYesOrNo(value)) {
             value.Fail(fmt::format("\"{}\" is yes or no: expected true or false, found {}", name.Text(),
-                                   value.IsScalar() ? fmt::format("\"{}\"", value.Text()) : "a list or a map"));
+                                   value.IsQuoted() ? fmt::format("the text {} in quotes", Data::Excerpt(value.Text()))
+                                   : value.IsScalar() ? Data::Excerpt(value.Text())
+                                                      : "a list or a map"));
         }
     }
 }
@@ -119,6 +121,7 @@ void Unfolder::AppendRepeats(const Data& item, Variables& variables, std::vector
     const Data over = Unfold(item["repeat"], variables).value_or(Data());
     const bool counted = over.IsScalar();
     const int count = counted ? over.Int() : static_cast<int>(over.Items().size());
+    if (count < 0) over.Fail(fmt::format("a count to repeat is 0 or more, not {}", count));
     const std::string name = item.Has("as") ? item["as"].Text() : counted ? "i" : "item";
     const size_t outerCount = variables.size();
     for (int i = 0; i < count; ++i) {

@@ -15,6 +15,7 @@ struct Data::Node {
 
     Kind kind = Kind::Null;
     bool hasDirectives = false;
+    bool quoted = false;
     int line = 0;
     const std::string* file = nullptr;
     /// Not a number for a scalar that is none.
@@ -159,7 +160,12 @@ private:
         const Data place = Place(line);
         if (depth > kMaxDepth) place.Fail(kTooDeep);
         if (++_values > kMaxValues) place.Fail("the file has too many values");
-        if (yaml.IsScalar()) return Make(Kind::Scalar, yaml.Scalar(), {}, place);
+        if (yaml.IsScalar()) {
+            Data scalar = Make(Kind::Scalar, yaml.Scalar(), {}, place);
+            // The parser tags a scalar in quotes "!", and a plain one "?".
+            std::const_pointer_cast<Data::Node>(scalar._node)->quoted = yaml.Tag() == "!";
+            return scalar;
+        }
 
         std::vector<Data> children;
         if (yaml.IsSequence()) {
@@ -224,10 +230,14 @@ bool Data::IsNumber() const {
     return _node && std::isfinite(_node->number);
 }
 
+bool Data::IsQuoted() const {
+    return _node && _node->quoted;
+}
+
 namespace {
 
 [[noreturn]] void FailKind(const Data& data, std::string_view expected) {
-    const std::string found = data.IsScalar() ? fmt::format("\"{}\"", data.Text())
+    const std::string found = data.IsScalar() ? Data::Excerpt(data.Text())
                               : data.IsList() ? "a list"
                               : data.IsMap()  ? "a map"
                                               : "nothing";
@@ -254,6 +264,7 @@ int Data::Int() const {
 }
 
 bool Data::Bool() const {
+    if (IsQuoted()) Fail(fmt::format("expected true or false, found the text {} in quotes", Excerpt(Text())));
     if (!IsScalar() || (Text() != "true" && Text() != "false")) FailKind(*this, "true or false");
     return Text() == "true";
 }
@@ -330,11 +341,18 @@ void Data::Fail(std::string_view message) const {
     throw DataError(fmt::format("{}: {}", Where(), message));
 }
 
+std::string Data::Excerpt(std::string_view text) {
+    // An error that quoted a huge value whole would bury the line that it is about.
+    constexpr size_t kLongest = 60;
+    constexpr size_t kStart = 40;
+    if (text.size() <= kLongest) return fmt::format("\"{}\"", text);
+    return fmt::format("\"{}...\" ({} characters)", text.substr(0, kStart), text.size());
+}
+
 void Data::FailUnknown(std::string_view what, std::string_view word, std::span<const std::string_view> valid) const {
     // Comparing a huge word with every valid one would take minutes, and no valid word is anywhere near as long.
     if (word.size() > kLongestName) {
-        Fail(fmt::format("unknown {} \"{}...\": it has {} characters, and none has more than {}", what,
-                         word.substr(0, 40), word.size(), kLongestName));
+        Fail(fmt::format("unknown {} {}: none has more than {} characters", what, Excerpt(word), kLongestName));
     }
     const auto nearest =
         std::ranges::min_element(valid, {}, [word](std::string_view other) { return EditDistance(word, other); });

@@ -38,6 +38,8 @@ public:
     bool IsList() const;
     bool IsMap() const;
     bool IsNumber() const;
+    /// A scalar written in quotes, which is a text even if it reads `true` or `1`.
+    bool IsQuoted() const;
 
     const std::string& Text() const;
     /// Always finite.
@@ -63,6 +65,8 @@ public:
     /// "file:line".
     std::string Where() const;
     [[noreturn]] void Fail(std::string_view message) const;
+    /// A text in quotes, as an error shows it: of a long one only its start, and its length.
+    static std::string Excerpt(std::string_view text);
     /// Fails with `unknown <what> "<word>"` and the nearest of the valid words.
     [[noreturn]] void FailUnknown(std::string_view what, std::string_view word,
                                   std::span<const std::string_view> valid) const;

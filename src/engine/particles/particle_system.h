@@ -135,9 +135,9 @@ private:
     float _stretch = 0;
     FloatRange _spin;
     /// Spread evenly over the particle's life.
-    std::vector<Color> _colors;
+    List<Color> _colors;
     /// Each particle multiplies its colour by one of these.
-    std::vector<Color> _tints;
+    List<Color> _tints;
     /// From 0 to 1: how much the particles shine by themselves, whatever the light.
     float _glow = 0;
     FIELDS(_shape, _size, _proportions, _growth, _stretch, _spin, _colors, _tints, _glow)

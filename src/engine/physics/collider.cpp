@@ -189,7 +189,7 @@ void HullCollider::SetPoints(std::vector<Vec3> points) {
 }
 
 FittedShape HullCollider::Fit(Vec3 scale) const {
-    if (_corners.empty()) _corners = Outermost(_points.empty() ? ModelPoints(*Object()) : _points);
+    if (_corners.empty()) _corners = Outermost(_points.empty() ? ModelPoints(*Object()) : std::vector<Vec3>(_points));
     if (_corners.empty()) _corners.emplace_back(0);
     const Vec3 centre = BoundsOf(_corners).Centre();
     std::vector<btVector3> points;

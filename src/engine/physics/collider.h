@@ -136,7 +136,7 @@ public:
 private:
     FittedShape Fit(Vec3 scale) const override;
 
-    std::vector<Vec3> _points;
+    List<Vec3> _points;
     FIELDS(_points)
 
     /// The few outermost points, worked out once.

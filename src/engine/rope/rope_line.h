@@ -74,9 +74,9 @@ private:
     std::optional<Vec3> _fromOffset;
     std::optional<Vec3> _toOffset;
     /// Points that it slides over, in order.
-    std::vector<Ref<SceneObject>> _pulleys;
+    List<Ref<SceneObject>> _pulleys;
     /// Further objects tied to it on the way.
-    std::vector<Ref<SceneObject>> _ties;
+    List<Ref<SceneObject>> _ties;
     /// Unset: just long enough, plus the share `slack`.
     mutable std::optional<float> _length;
     float _slack = 0;

@@ -81,10 +81,20 @@ void Component::RefreshLive() {
     }
 }
 
-void Component::ReportFailure(const std::exception& failure) const {
+thread_local Component* Component::_running = nullptr;
+
+std::string RunningComponentPlace() {
+    return Component::_running ? Component::_running->Place() : "";
+}
+
+std::string Component::Place() const {
     const std::string written = _writtenAt.Where();
     const std::string where = written == "code" ? "" : fmt::format(" ({})", written);
-    Log::Error("{} on {}{}: {}", ClassName(), _object ? _object->Path() : "a destroyed object", where, failure.what());
+    return fmt::format("{} on {}{}", ClassName(), _object ? _object->Path() : "a destroyed object", where);
+}
+
+void Component::ReportFailure(const std::exception& failure) const {
+    Log::Error("{}: {}", Place(), failure.what());
 }
 
 std::string TypeName(const std::type_info& type) {

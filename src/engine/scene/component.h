@@ -18,6 +18,9 @@ public:
 
     /// Once, when its object is first active, enabled or not. Fields are set by then.
     virtual void Created() {}
+    /// Where a template places it: checks what its fields say together, once all are read, and throws a `DataError`
+    /// at the line of a fault, so that a slip stops the template from placing rather than failing in play.
+    virtual void CheckFields() const {}
     virtual void Enabled() {}
     /// Once, after it is first enabled and before its first `Frame`.
     virtual void FirstActive() {}
@@ -89,8 +92,10 @@ public:
     /// Keeps the memory, though not the component, alive: for a callback that may run after its destruction.
     std::shared_ptr<Component> KeepAlive() { return shared_from_this(); }
     /// The edge of a callback: whatever `callback` throws is logged as one error that names this component.
+    /// While it runs, this is the component at work, which `RunningComponentPlace` names.
     template <class Function>
     void Guarded(Function&& callback) {
+        const RunningScope running(this);
         try {
             callback();
         } catch (const std::exception& failure) {
@@ -108,10 +113,26 @@ private:
     friend class SceneGraph;
     friend class SceneObject;
     friend class Scheduler;
+    friend std::string RunningComponentPlace();
+
+    /// Sets the running component for a scope, and restores the one before.
+    class RunningScope {
+    public:
+        explicit RunningScope(Component* component) : _outer(std::exchange(_running, component)) {}
+        ~RunningScope() { _running = _outer; }
+        RunningScope(const RunningScope&) = delete;
+        RunningScope& operator=(const RunningScope&) = delete;
+
+    private:
+        Component* _outer;
+    };
+    static thread_local Component* _running;
 
     void RunCreated();
     /// Calls `Enabled` or `Disabled` if the flags now ask for it.
     void RefreshLive();
+    /// "Class on Path (file:line)", as its errors begin.
+    std::string Place() const;
     void ReportFailure(const std::exception& failure) const;
 
     Ref<SceneObject> _object;
@@ -130,6 +151,10 @@ private:
     bool _doomed = false;
 };
 
+/// Where the innermost component callback that runs now is, as `Component::Place` gives it; empty outside them.
+/// For errors that are not thrown, so that they too say where they came from.
+std::string RunningComponentPlace();
+
 /// The class's name as written in the code, with no namespace.
 std::string TypeName(const std::type_info& type);
 
@@ -138,6 +163,9 @@ namespace detail {
 /// of linking.
 bool RegisterComponent(std::string_view name, Component::Factory make, std::string_view file);
 }  // namespace detail
+
+/// The source file that registered a component class, from the project's folder; empty for a name that none did.
+std::string_view SourceFileOfComponent(std::string_view name);
 
 /// Lets templates name the class. Write it once, in the class's source file.
 #define REGISTER_COMPONENT(Class)                                                                      \

@@ -78,6 +78,10 @@ Handle detail::FindComponent(const Data& name, const Names& names, bool (*matche
         fmt::format("\"{}\" has {} {}", name.Text(), found.empty() ? "no" : "several children with a", TypeName(type)));
 }
 
+void detail::FailTooFewItems(const Data& data, size_t fewest, size_t given) {
+    data.Fail(fmt::format("expected a list of at least {} items, found {}", fewest, given));
+}
+
 int detail::ReadEnum(const Data& data, std::span<const std::string_view> signatures) {
     std::vector<std::string_view> valid;
     for (size_t value = 0; value < signatures.size(); ++value) {

@@ -16,6 +16,7 @@
 #include "engine/base/data.h"
 #include "engine/base/math.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/list.h"
 #include "engine/scene/ref.h"
 
 /// Turns the names in a template into objects. Outside a template every name is an error.
@@ -49,6 +50,14 @@ template <class T>
 struct UnsetTest<Ref<T>> {
     static bool test(const void* value) { return static_cast<const Ref<T>*>(value)->Id() == Handle{}; }
 };
+
+/// A list that the code counts items of counts as unset while it is shorter, which it is when a template leaves it out.
+template <class T, size_t Fewest>
+requires(Fewest > 0) struct UnsetTest<List<T, Fewest>> {
+    static bool test(const void* value) { return static_cast<const List<T, Fewest>*>(value)->size() < Fewest; }
+};
+
+[[noreturn]] void FailTooFewItems(const Data& data, size_t fewest, size_t given);
 
 /// The compiler spells the enumerator out in this function's signature, which gives data the names for free.
 template <auto Value>
@@ -99,6 +108,12 @@ void ReadField(const Data& data, std::vector<T>& values, const Names& names) {
     }
 }
 
+template <class T, size_t Fewest>
+void ReadField(const Data& data, List<T, Fewest>& values, const Names& names) {
+    ReadField(data, static_cast<std::vector<T>&>(values), names);
+    if (values.size() < Fewest) detail::FailTooFewItems(data, Fewest, values.size());
+}
+
 template <class T>
 void ReadField(const Data& data, std::optional<T>& value, const Names& names) {
     value.reset();
@@ -139,6 +154,11 @@ void RemapField(std::vector<T>& values, const Remap& remap) {
     for (T& value : values) RemapField(value, remap);
 }
 
+template <class T, size_t Fewest>
+void RemapField(List<T, Fewest>& values, const Remap& remap) {
+    for (T& value : values) RemapField(value, remap);
+}
+
 template <class T>
 void RemapField(std::optional<T>& value, const Remap& remap) {
     if (value) RemapField(*value, remap);
@@ -163,11 +183,15 @@ public:
     /// `names` is the comma-separated text of the fields' names, and must outlive the list.
     template <class... T>
     void Add(std::string_view names, T&... fields) {
+        static_assert(!(detail::IsPlainVector<T>::value || ...),
+                      "a list that data sets is a List, whose items are checked");
         (_fields.push_back({TakeName(names), &fields, &kFieldType<T>, false}), ...);
     }
     /// The same, for references that may be left unset.
     template <class... T>
     void AddOptional(std::string_view names, T&... fields) {
+        static_assert(!(detail::IsPlainVector<T>::value || ...),
+                      "a list that data sets is a List, whose items are checked");
         (_fields.push_back({TakeName(names), &fields, &kFieldType<T>, true}), ...);
     }
 
@@ -203,7 +227,7 @@ private:
         void (*read)(const Data&, void*, const Names&);
         void (*copy)(const void* from, void* to);
         void (*remap)(void*, const Remap&);
-        /// Only for a single reference.
+        /// For a single reference, and for a list that the code counts items of.
         bool (*unset)(const void*);
     };
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/list.h"
 
 namespace {
 
@@ -45,6 +46,11 @@ void Referent::Retire() {
 
 void detail::ThrowAbsent(const std::type_info& type) {
     throw AbsentReference(fmt::format("used a {} that is unset or destroyed", TypeName(type)));
+}
+
+void detail::ThrowPastTheEnd(size_t index, size_t size) {
+    throw AbsentReference(
+        fmt::format("used item {} of a list of {}, counting from 0", static_cast<ptrdiff_t>(index), size));
 }
 
 Handle detail::ObjectOfComponent(Handle component) {

@@ -11,6 +11,12 @@ namespace {
 /// How long start-up waits for another process that holds the file locked, before it plays on without it.
 constexpr std::chrono::milliseconds kStartLockWait{2000};
 
+/// The same for every run of the process: the game sets it once.
+Store::Settle& SettleRule() {
+    static Store::Settle rule = Store::KeepTheFile;
+    return rule;
+}
+
 class StoreSystem final : public System {
 public:
     StoreSystem() {
@@ -26,6 +32,8 @@ public:
 
     bool Has(std::string_view key) const { return _values.contains(key); }
     bool IsFailing() const { return _failing; }
+    const std::filesystem::path& DamagedCopy() const { return _damagedCopy; }
+    int Revision() const { return _revision; }
 
     template <class T>
     T Get(std::string_view key, T fallback) const {
@@ -58,12 +66,22 @@ private:
 
     void Open(std::chrono::milliseconds lockWait) {
         const StoredValues stored = _file.emplace(_path, lockWait).ReadAll();
-        // A file that could not be read at start-up may hold progress that this run has played without. What it
-        // holds wins, so that a fresh start is never written over it; only what it lacks is added.
-        for (const auto& [key, value] : stored) {
-            _unsaved.erase(key);
-            _values.insert_or_assign(key, value);
+        if (_values.empty()) {
+            _values = stored;
+            return;
         }
+        // The file could not be read at start-up, and this run has played on from nothing: everything it set is
+        // still unsaved. The game's rule chooses between the two; what it keeps that the file lacks is written.
+        const StoredValues kept = SettleRule()(stored, _values);
+        _values = stored;
+        _unsaved.clear();
+        for (const auto& [key, value] : kept) {
+            if (const auto found = stored.find(key); found == stored.end() || found->second != value) {
+                _unsaved[key] = value;
+            }
+            _values[key] = value;
+        }
+        ++_revision;
     }
 
     void OpenOrStartFresh(std::chrono::milliseconds lockWait) try {
@@ -71,9 +89,9 @@ private:
     } catch (const StoreFile::Error& error) {
         if (!error.isDamage) throw;
         _file.reset();
-        const std::filesystem::path aside = StoreFile::MoveAside(_path);
+        _damagedCopy = StoreFile::MoveAside(_path);
         Log::Warning("The saved game is damaged ({}). It was moved to {}, and the game starts fresh.", error.what(),
-                     aside.string());
+                     _damagedCopy.string());
         Open(lockWait);
     }
 
@@ -100,6 +118,8 @@ private:
     std::optional<StoreFile> _file;
     StoredValues _values;
     StoredValues _unsaved;
+    std::filesystem::path _damagedCopy;
+    int _revision = 0;
     bool _changed = false;
     /// The last attempt to open or to write the file failed.
     bool _failing = false;
@@ -115,6 +135,24 @@ bool Store::Has(std::string_view key) {
 
 bool Store::IsFailing() {
     return PerRun<StoreSystem>().IsFailing();
+}
+
+std::string Store::DamagedCopy() {
+    return PerRun<StoreSystem>().DamagedCopy().string();
+}
+
+int Store::Revision() {
+    return PerRun<StoreSystem>().Revision();
+}
+
+void Store::SetSettle(Settle settle) {
+    SettleRule() = std::move(settle);
+}
+
+StoredValues Store::KeepTheFile(const StoredValues& file, const StoredValues& meanwhile) {
+    StoredValues kept = file;
+    kept.insert(meanwhile.begin(), meanwhile.end());
+    return kept;
 }
 
 int Store::GetInt(std::string_view key, int fallback) {

@@ -8,10 +8,9 @@
 #include <string>
 #include <variant>
 
-struct sqlite3;
+#include "engine/store/store.h"
 
-using StoredValue = std::variant<int, float, std::string>;
-using StoredValues = std::map<std::string, StoredValue, std::less<>>;
+struct sqlite3;
 
 /// The settings store's database on disk. Every failure is a StoreFile::Error.
 class StoreFile {

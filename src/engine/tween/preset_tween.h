@@ -44,7 +44,7 @@ class PathTween final : public AuthoredTween {
     TweenHandle Make(float seconds) override;
 
     /// In the world, unless `local` or `relative` is set.
-    std::vector<Vec3> _points;
+    List<Vec3> _points;
     /// In place of `points`: the positions of this object's children.
     Ref<SceneObject> _through;
     bool _local = false;

@@ -21,7 +21,7 @@ public:
 private:
     Mesh BuildMesh() const;
 
-    std::vector<Strand> _strands;
+    List<Strand> _strands;
     float _radius = 0.07f;
     Color _color{0.878f, 0.753f, 0.541f};
     /// Shows the spiral lay of a rope.

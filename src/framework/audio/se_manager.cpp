@@ -5,7 +5,11 @@
 void SEManager::PlaySE(std::string_view seName, float delay, float pitch, float volume) {
     if (seName.empty()) return Log::Info("SE名空です。");
     const std::shared_ptr<const AudioClip> clip = FindClip(seName);
-    if (!clip) return Log::Info("{}という名前のSEがありません", seName);
+    // A name that no clip bears is a slip in a script or a template, and the checks should catch it.
+    if (!clip) {
+        const std::string caller = RunningComponentPlace();
+        return Log::Error("{}there is no sound effect \"{}\"", caller.empty() ? "" : caller + ": ", seName);
+    }
 
     if (delay == 0) {
         PlayNow(clip, pitch, volume);

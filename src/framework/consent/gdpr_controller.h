@@ -40,10 +40,10 @@ private:
     /// Reopens the dialog.
     Ref<SceneObject> SettingButton;
     /// The pages.
-    std::vector<Ref<SceneObject>> Popup;
+    List<Ref<SceneObject>> Popup;
     /// The marks of settings A and B.
-    std::vector<Ref<SceneObject>> On;
-    std::vector<Ref<SceneObject>> Off;
+    List<Ref<SceneObject>> On;
+    List<Ref<SceneObject>> Off;
     FIELDS(SettingButton, Popup, On, Off)
     CALLS(ShowGDRP, ShowGDRPAtIndex, Next, Back, SwitchA, SwitchB, Confirm, Accept, HideGDPR)
 

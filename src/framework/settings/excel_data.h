@@ -5,7 +5,7 @@
 /// A table of texts as a data asset.
 struct ExcelData {
     struct RowData {
-        std::vector<std::string> DataList;
+        List<std::string> DataList;
         RECORD(DataList)
     };
 
@@ -16,6 +16,6 @@ struct ExcelData {
         return column;
     }
 
-    std::vector<RowData> RowDataList;
+    List<RowData> RowDataList;
     RECORD(RowDataList)
 };

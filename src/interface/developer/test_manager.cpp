@@ -6,7 +6,7 @@ namespace {
 class TestManager final : public Component {
     Ref<SceneObject> _menuLose, _buttonFire, _pointer;
     /// A template may list objects here; nothing hides them.
-    std::vector<Ref<SceneObject>> _listNeedHide;
+    List<Ref<SceneObject>> _listNeedHide;
     FIELDS(_menuLose, _buttonFire, _pointer, _listNeedHide)
 
     void Enabled() override {

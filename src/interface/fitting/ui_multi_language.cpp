@@ -15,9 +15,9 @@ class UIMultiLanguage final : public Component {
     /// Applies to the slot `Other` alone.
     Vec2 _offsetPosition{};
     bool _shouldMakePixelPerfect = true;
-    std::vector<int> _listFontSize;
-    std::vector<Vec2> _listOffsetPosittion, _listSpacing;
-    std::vector<FontName> _listFont;
+    List<int> _listFontSize;
+    List<Vec2> _listOffsetPosittion, _listSpacing;
+    List<FontName> _listFont;
     FIELDS(_mainLanguage, _valueMain, _valueThird, _valueEng, _offsetPosition, _shouldMakePixelPerfect, _listFontSize,
            _listOffsetPosittion, _listSpacing, _listFont)
 

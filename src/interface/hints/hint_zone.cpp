@@ -10,7 +10,7 @@ namespace {
 class HintZone final : public Component {
     Ref<SceneObject> _watched;
     /// Others that must be in the box at the same moment, for a tap that must catch them together.
-    std::vector<Ref<SceneObject>> _alsoWatched;
+    List<Ref<SceneObject>> _alsoWatched;
     /// The middle of the box, in the world.
     Vec3 _at{};
     Vec3 _size{2, 2, 2};

@@ -64,7 +64,7 @@ private:
     /// The banner and its title.
     Ref<SceneObject> _frameBg, _text;
     Ref<SceneObject> _buttonNext, _btnClaim, _btnClaimVideo, _btnGetSkin, _btnNoThanks;
-    std::vector<Ref<SceneObject>> _listGunHoles;
+    List<Ref<SceneObject>> _listGunHoles;
     /// The local position from which the title slides in.
     Vec3 _targetLabelPosition{};
     Ref<SceneObject> _comingSoonLabel;

@@ -35,9 +35,9 @@ private:
     void OnChestOpenned();
 
     Ref<SceneObject> _topPrize, _textureTopPrize, _topPrizeCoin;
-    std::vector<Ref<SceneObject>> _boxes;
+    List<Ref<SceneObject>> _boxes;
     /// In the order of the chests. The first child of each makes room for the video sign.
-    std::vector<Ref<UIButton>> _listBtnOpen;
+    List<Ref<UIButton>> _listBtnOpen;
     Ref<CollectGemEffect> _collectCoinFX;
     Ref<SceneObject> _coinTarget;
     Curve _shakeCurve;

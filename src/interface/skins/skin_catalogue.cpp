@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/base/random.h"
+#include "engine/store/store.h"
 #include "engine/system.h"
 #include "engine/visual/skinned_renderer.h"
 #include "framework/layers.h"
@@ -32,6 +33,8 @@ struct State {
     int commonPlusPrice = 0;
     bool hasShownGetSkin = false;
     bool isSkinsInitialized = false;
+    /// Of the store's values that it was built from. A save read late may have brought other skins.
+    int storeRevision = 0;
 };
 
 State& Catalogue() {
@@ -92,11 +95,12 @@ bool TakesSkin(Ref<SceneObject> renderer) {
 }  // namespace
 
 void SkinCatalogue::InitSkins() {
-    if (!Catalogue().isSkinsInitialized) ReinitSkins();
+    if (!Catalogue().isSkinsInitialized || Catalogue().storeRevision != Store::Revision()) ReinitSkins();
 }
 
 void SkinCatalogue::ReinitSkins() {
-    State& state = Catalogue() = {.objects = LoadSkinObjects(), .isSkinsInitialized = true};
+    State& state =
+        Catalogue() = {.objects = LoadSkinObjects(), .isSkinsInitialized = true, .storeRevision = Store::Revision()};
     for (const SkinObject& object : state.objects) state.all.push_back(object.GetSkin());
     std::ranges::copy_if(state.all, std::back_inserter(state.unlocked), &Skin::Unlocked);
 
@@ -149,6 +153,14 @@ const SkinObject* SkinCatalogue::GetSkinObject(std::string_view assetName) {
 
 void SkinCatalogue::UnlockSkin(const SkinRef& skin) {
     Skins& unlocked = Catalogue().unlocked;
+    // The list is written whole, so it takes in first what a save read late brought. The skins stay the same
+    // objects, for the shop holds them.
+    for (const std::string& name : CommonDefine::UnlockedSkins()) {
+        const SkinRef saved = Named(AllSkins(), name);
+        if (!saved || std::ranges::count(unlocked, saved) > 0) continue;
+        saved->Unlocked = true;
+        unlocked.push_back(saved);
+    }
     skin->Unlocked = true;
     if (std::ranges::count(unlocked, skin) == 0) unlocked.push_back(skin);
     std::vector<std::string> names;

@@ -16,7 +16,7 @@ struct SkinObject {
     ::Material Material;
     /// Colourings under SkinTexture/, each a map from slot to colour: for a stage's first target, its second, and all
     /// later ones.
-    std::vector<std::string> TextureAdress;
+    List<std::string> TextureAdress;
     Model Mesh;
     RECORD(AssetName, Index, Tier, InitialUnlocked, Material, TextureAdress, Mesh)
 

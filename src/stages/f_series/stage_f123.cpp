@@ -31,8 +31,8 @@ private:
     /// The hidden object at whose place the button's blast shows.
     static constexpr size_t kBlastMarker = 5;
 
-    std::vector<Ref<SceneObject>> ExplodeObject;
-    std::vector<Ref<SceneObject>> HideObject;
+    List<Ref<SceneObject>> ExplodeObject;
+    List<Ref<SceneObject>> HideObject;
     Ref<RopeLine> Rope;
     Ref<SwitchObject> Ballon;
     Ref<SceneObject> Handle;
@@ -76,7 +76,7 @@ class Stage_F123_Rock final : public Component {
 
 /// On the charge: it goes off on the wall, and bursts every part of it.
 class Stage_F123_Tnt final : public Component {
-    std::vector<Ref<SceneObject>> Wall;
+    List<Ref<SceneObject>> Wall;
     FIELDS(Wall)
 
     void CollisionEnter(const Collision& collision) override {

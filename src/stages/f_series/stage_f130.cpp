@@ -17,8 +17,8 @@ class Stage_F130 final : public Component {
     Ref<SwitchObject> Gun1;
     Ref<SwitchObject> Gun2;
     Ref<SwitchObject> Gun3;
-    std::vector<Ref<SceneObject>> Bullet;
-    std::vector<Ref<SceneObject>> Aim;
+    List<Ref<SceneObject>> Bullet;
+    List<Ref<SceneObject>> Aim;
     Ref<Enermy> Enemy1;
     Ref<Enermy> Enemy2;
     Ref<Enermy> Enemy3;

@@ -22,7 +22,7 @@ class Stage_F135_2 final : public Component {
     Ref<Enermy> E1;
     Ref<Enermy> E2;
     LayerMask Mask;
-    std::vector<Ref<SwitchObject>> Spike;
+    List<Ref<SwitchObject>> Spike;
     bool _drop = false;
     FIELDS(FRope, FRope2, Rope, Rope2, Rope3, Rope4, Handl1, Handle2, Handle3, Handle4, E1, E2, Mask, Spike, _drop)
 

@@ -35,7 +35,7 @@ class Stage_F138 final : public Component {
 
     Ref<SwitchObject> Tnt;
     Ref<SwitchObject> Car;
-    std::vector<Ref<SceneObject>> Smoke;
+    List<Ref<SceneObject>, 2> Smoke;
     Ref<Enermy> E1;
     Ref<Enermy> E2;
     Ref<Enermy> E3;
@@ -45,9 +45,9 @@ class Stage_F138 final : public Component {
     Ref<TweenComponent> CarRun;
     Ref<SwitchObject> Pole1;
     Ref<SwitchObject> Pole2;
-    std::vector<Ref<SceneObject>> Fence;
-    std::vector<Ref<SceneObject>> Bullet;
-    std::vector<Ref<SceneObject>> Mark;
+    List<Ref<SceneObject>> Fence;
+    List<Ref<SceneObject>> Bullet;
+    List<Ref<SceneObject>> Mark;
     FIELDS(Tnt, Car, Smoke, E1, E2, E3, P1, P2, P3, CarRun, Pole1, Pole2, Fence, Bullet, Mark)
 
     int _count = 0;

@@ -5,7 +5,7 @@ namespace {
 
 /// A switch that shows each tap by swapping between two colours, the second first.
 class Stage_F142_Button final : public Component {
-    std::vector<Color> MainColor;
+    List<Color> MainColor;
     Ref<MeshRenderer> render;
     FIELDS(MainColor, render)
 

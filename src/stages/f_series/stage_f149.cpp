@@ -11,7 +11,7 @@ class Stage_F149 final : public Component {
     Ref<SceneObject> Spike;
     Ref<RopeLine> Rope;
     /// One beam for each way that the laser can point.
-    std::vector<Ref<SceneObject>> Beam;
+    List<Ref<SceneObject>, 4> Beam;
     Ref<SwitchObject> Laser;
     /// Hangs from the rope.
     Ref<Enermy> E1;

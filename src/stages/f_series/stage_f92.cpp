@@ -56,8 +56,8 @@ private:
     LayerMask Mask;
     Vec3 Force{};
     Ref<RigidBody> Bomb;
-    std::vector<Ref<SceneObject>> Wall;
-    std::vector<Ref<SceneObject>> BreakWall;
+    List<Ref<SceneObject>> Wall;
+    List<Ref<SceneObject>> BreakWall;
     Ref<Animator> Bear;
     bool _inZone1 = false;
     bool _inZone2 = false;

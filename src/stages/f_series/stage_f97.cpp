@@ -36,12 +36,12 @@ private:
 
     Ref<SwitchObject> Rock1;
     Ref<SwitchObject> Rock2;
-    std::vector<Ref<SwitchObject>> Rocks;
+    List<Ref<SwitchObject>> Rocks;
     Ref<SceneObject> Block;
     Ref<SceneObject> Cell;
     Ref<SceneObject> Pillar;
-    std::vector<Ref<SceneObject>> PillarChild;
-    std::vector<Ref<RigidBody>> Gems;
+    List<Ref<SceneObject>> PillarChild;
+    List<Ref<RigidBody>> Gems;
     Ref<SceneObject> Enemy;
     Ref<Animator> Cow;
     FIELDS(Rock1, Rock2, Rocks, Block, Cell, Pillar, PillarChild, Gems, Enemy, Cow)

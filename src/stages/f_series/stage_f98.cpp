@@ -53,7 +53,7 @@ class Stage_F98 final : public Component {
     Ref<Enermy> P2;
     Ref<SceneObject> Block1;
     Ref<SceneObject> Block2;
-    std::vector<Ref<SceneObject>> CanonList;
+    List<Ref<SceneObject>> CanonList;
     FIELDS(FLevel1, FLevel2, Canon, P1, P2, Block1, CanonList)
     OPTIONAL_FIELDS(Block2)
 

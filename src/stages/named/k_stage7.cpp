@@ -20,7 +20,7 @@ private:
     static constexpr float kHomeAfter = 2;
     static constexpr float kTopOutAfter = 0.35f;
 
-    std::vector<Ref<SceneObject>> bridge;
+    List<Ref<SceneObject>> bridge;
     Ref<SceneObject> firePS;
     Ref<SwitchObject> torche;
     Ref<SceneObject> torcheBody;

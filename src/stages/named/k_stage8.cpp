@@ -1,3 +1,4 @@
+#include "blocks/characters/ally.h"
 #include "stages/script.h"
 
 namespace {

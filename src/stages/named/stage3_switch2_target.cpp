@@ -1,3 +1,5 @@
+#include "blocks/characters/ally.h"
+#include "blocks/characters/ally_human.h"
 #include "stages/script.h"
 
 namespace {
@@ -13,9 +15,9 @@ class Stage3Switch2Target final : public Component {
 
     Ref<SwitchObject> TNTObject;
     Ref<SceneObject> ExplosiveEffect;
-    std::vector<Ref<SceneObject>> ListPlatForms;
-    std::vector<Ref<SwitchObject>> ListSwitch;
-    std::vector<Ref<SceneObject>> ListRotationObject;
+    List<Ref<SceneObject>, 3> ListPlatForms;
+    List<Ref<SwitchObject>> ListSwitch;
+    List<Ref<SceneObject>, 3> ListRotationObject;
     Ref<Enermy> Target1, Target2;
     Ref<AllyHuman> Ally;
     FIELDS(TNTObject, ExplosiveEffect, ListPlatForms, ListSwitch, ListRotationObject, Target1, Target2, Ally)

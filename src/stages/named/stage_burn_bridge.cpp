@@ -6,7 +6,7 @@ namespace {
 class StageBurnBridge final : public Component {
     static constexpr float kSafeGroundZ = 2;
 
-    std::vector<Ref<SceneObject>> bridge;
+    List<Ref<SceneObject>> bridge;
     Ref<SceneObject> firePS;
     Ref<SwitchObject> torche;
     Ref<Animator> enemyAnimator;

@@ -12,7 +12,7 @@ class StageBurnFireBreakCorner final : public Component {
     static constexpr float kDropSpeed = 5;
     static constexpr float kEscapeSpeed = 2;
 
-    std::vector<Ref<SwitchObject>> _listSwitchObjs;
+    List<Ref<SwitchObject>> _listSwitchObjs;
     Ref<SwitchObject> _corelObj;
     Ref<SceneObject> _parentFireList;
     Ref<ObjectMovement> _objMovement;

@@ -22,7 +22,7 @@ class StageDogInPark final : public Component {
     Ref<Animator> DogAnimator;
     Ref<ObjectMovement> Target;
     Ref<SceneObject> PathExit;
-    std::vector<Ref<SwitchObject>> ListObj;
+    List<Ref<SwitchObject>> ListObj;
     Ref<RigidBody> RigidPlane;
     bool DogHouseTrigger = false;
     Ref<TriggerWithPlayer> TriggerBrick;

@@ -16,8 +16,8 @@ private:
     static constexpr float kBleeds = 0.6f;
     static constexpr float kWinDelay = 1;
 
-    std::vector<Ref<SceneObject>> building1List;
-    std::vector<Ref<SceneObject>> building2List;
+    List<Ref<SceneObject>> building1List;
+    List<Ref<SceneObject>> building2List;
     Ref<SwitchObject> barrel1;
     Ref<SwitchObject> barrel2;
     Ref<SwitchObject> barrel3;

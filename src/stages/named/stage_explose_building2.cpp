@@ -26,7 +26,7 @@ class StageExploseBuilding2 final : public Component {
     Ref<Enermy> Target1;
     Ref<Enermy> Target2;
     Ref<SceneObject> ExplosionEffect;
-    std::vector<Ref<RigidBody>> ListKinematicRigid;
+    List<Ref<RigidBody>> ListKinematicRigid;
     LayerMask MaskRaycast;
     FIELDS(TNT, Target1, Target2, ExplosionEffect, ListKinematicRigid, MaskRaycast)
 

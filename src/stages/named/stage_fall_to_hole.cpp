@@ -11,7 +11,7 @@ class StageFallToHole final : public Component {
     static constexpr float kSetsOff = 0.5f;
     static constexpr Vec3 kThrow{200, 50, 0};
 
-    std::vector<Ref<SwitchObject>> _listBarel;
+    List<Ref<SwitchObject>> _listBarel;
     Ref<SwitchObject> _lamp;
     Ref<ObjectMovement> _enemy;
     Ref<TriggerWithPlayer> _triggerStop;

@@ -15,7 +15,7 @@ class StageFrozenRoom final : public Component {
     Ref<TriggerWithPlayer> _triggerCanShootDoor;
     /// Shown while the cooling runs.
     Ref<SceneObject> _lightObj;
-    std::vector<Ref<SceneObject>> _listAirConditional;
+    List<Ref<SceneObject>> _listAirConditional;
     Ref<SceneObject> _pathIn;
     Ref<SceneObject> _pathOut;
     Ref<ObjectMovement> _target;

@@ -1,3 +1,4 @@
+#include "blocks/movement/custom_follow.h"
 #include "stages/script.h"
 
 namespace {

@@ -23,7 +23,7 @@ class StageHouseDog2 final : public Component {
     Ref<SceneObject> _particleBurn;
     Ref<SceneObject> _woodHouse;
     Ref<Animator> _dogAnimator;
-    std::vector<Ref<SceneObject>> _listBarels;
+    List<Ref<SceneObject>> _listBarels;
     Ref<SceneObject> _pathToWood;
     Ref<SceneObject> _pathToSteel;
     Ref<SceneObject> _enemy;

@@ -19,7 +19,7 @@ class Stage_I127 final : public Component {
     Ref<SceneObject> W1;
     Ref<SceneObject> W2;
     Ref<SceneObject> W3;
-    std::vector<Ref<SceneObject>> Smoke;
+    List<Ref<SceneObject>> Smoke;
     Ref<RigidBody> Ball;
     int _count = 0;
     FIELDS(Rope, FakeRope, Player1, Player2, Mask, Car, W1, W2, W3, Smoke, Ball)

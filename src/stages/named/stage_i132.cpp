@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "blocks/characters/ally.h"
 #include "stages/script.h"
 
 namespace {
@@ -17,14 +18,14 @@ class StageI132 final : public Component {
     static constexpr float kTargetCheck = 2;
     static constexpr float kAllyCheck = 1;
 
-    std::vector<Ref<SwitchObject>> ListA;
-    std::vector<Ref<SwitchObject>> ListB;
-    std::vector<Ref<SwitchObject>> ListC;
-    std::vector<Ref<SwitchObject>> ListD;
-    std::vector<Ref<SwitchObject>> ListE;
-    std::vector<Ref<RigidBody>> ListBall;
-    std::vector<Ref<SwitchObject>> ListRope;
-    std::vector<Ref<RopeLine>> ListRopeReal;
+    List<Ref<SwitchObject>> ListA;
+    List<Ref<SwitchObject>> ListB;
+    List<Ref<SwitchObject>> ListC;
+    List<Ref<SwitchObject>> ListD;
+    List<Ref<SwitchObject>> ListE;
+    List<Ref<RigidBody>> ListBall;
+    List<Ref<SwitchObject>, 1> ListRope;
+    List<Ref<RopeLine>, 2> ListRopeReal;
     /// Kept for the template; nothing reads it.
     LayerMask Mask;
     Ref<SceneObject> Hangle;

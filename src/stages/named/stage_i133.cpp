@@ -16,14 +16,14 @@ class StageI133 final : public Component {
 
     Ref<Enermy> Target1;
     Ref<Enermy> Target2;
-    std::vector<Ref<SceneObject>> ListWall;
-    std::vector<Ref<SwitchObject>> ListA;
-    std::vector<Ref<SwitchObject>> ListB;
-    std::vector<Ref<SwitchObject>> ListC;
-    std::vector<Ref<SwitchObject>> ListD;
-    std::vector<Ref<SwitchObject>> ListE;
-    std::vector<Ref<SwitchObject>> ListTnt;
-    std::vector<Ref<SwitchObject>> ListSwitchActiveWall;
+    List<Ref<SceneObject>> ListWall;
+    List<Ref<SwitchObject>> ListA;
+    List<Ref<SwitchObject>> ListB;
+    List<Ref<SwitchObject>> ListC;
+    List<Ref<SwitchObject>> ListD;
+    List<Ref<SwitchObject>> ListE;
+    List<Ref<SwitchObject>> ListTnt;
+    List<Ref<SwitchObject>> ListSwitchActiveWall;
     Ref<SceneObject> ExplosionTemplate;
     FIELDS(Target1, Target2, ListWall, ListA, ListB, ListC, ListD, ListE, ListTnt, ListSwitchActiveWall,
            ExplosionTemplate)

@@ -10,7 +10,7 @@ class Stage_I157 final : public Component {
     /// The one that the floor can stop.
     Ref<Enermy> E2;
     Ref<SwitchObject> Floor;
-    std::vector<Ref<SwitchObject>> Breakable;
+    List<Ref<SwitchObject>> Breakable;
     /// Rope switches whose cutting is the ropes' own affair.
     Ref<SwitchObject> Fr1;
     Ref<SwitchObject> Fr2;
@@ -71,7 +71,7 @@ REGISTER_COMPONENT(Stage_I157)
 /// The iron ball: it kills every man that it meets, and pushes each of them once.
 class Stage_I157_IronBall final : public Component {
     Vec3 Force{};
-    std::vector<Ref<Enermy>> _enemy;
+    List<Ref<Enermy>> _enemy;
     FIELDS(Force, _enemy)
 
     /// What the villain's name has in it.

@@ -9,10 +9,10 @@ namespace {
 /// and break the floor, in either order, and the window comes down on whoever is under a pane that is left.
 class StageI87 final : public Component {
     Ref<SwitchObject> RopeParent;
-    std::vector<Ref<SwitchObject>> ListSwichObj;
+    List<Ref<SwitchObject>> ListSwichObj;
     /// Where on the window each pane sits.
-    std::vector<Ref<SceneObject>> ListSwitchFollow;
-    std::vector<Ref<HurtObject>> ListHurtObject;
+    List<Ref<SceneObject>> ListSwitchFollow;
+    List<Ref<HurtObject>> ListHurtObject;
     Ref<SwitchObject> FloorObj;
     Ref<SceneObject> FloorCollider;
     bool IsRopeTear = false;

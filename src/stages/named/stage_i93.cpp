@@ -15,7 +15,7 @@ class StageI93 final : public Component {
     Ref<RigidBody> BowlingRigid;
     /// The surface that the ball takes once the bridge is torn: only its friction and bounce are read.
     Ref<Collider> Roll;
-    std::vector<Ref<RigidBody>> ListBowlingPing;
+    List<Ref<RigidBody>, 1> ListBowlingPing;
     Ref<TriggerWithPlayer> TriggerBowlingOutOfScreen;
     Ref<TriggerWithPlayer> TriggerBowlingOutOfScreenBelow;
     Ref<SceneObject> BowlingTray;

@@ -18,9 +18,9 @@ class StageI94 final : public Component {
     Ref<SceneObject> DangerourMark;
     RoutineHandle GetDiamonCour;
     /// Taken in order, and hidden until then.
-    std::vector<Ref<SwitchObject>> ListDiamond;
+    List<Ref<SwitchObject>> ListDiamond;
     /// The hint markers of the diamonds, by their places in the list.
-    std::vector<Ref<SceneObject>> ListHintAim;
+    List<Ref<SceneObject>> ListHintAim;
     int CurrentDiamondGet = 0;
     FIELDS(TargetAnimator, Spike, DiamonTemplate, TargetHand, DangerourMark, ListDiamond, ListHintAim,
            CurrentDiamondGet)

@@ -11,7 +11,7 @@ class StageLessOxygen final : public Component {
     /// On while it is shut.
     Ref<SwitchObject> _doorObject;
     Ref<ParticleSystem> _particleSmoke;
-    std::vector<Ref<Enermy>> _listEnemy;
+    List<Ref<Enermy>> _listEnemy;
     FIELDS(_fireObject, _doorObject, _particleSmoke, _listEnemy)
 
     bool _wasFired = false;

@@ -6,7 +6,7 @@ namespace {
 /// he runs. A shot at the explosive barrel on top shakes the cliff and drops a loose rock. He runs another way if
 /// the rock is already falling when he sets off, and again if it lands without hitting him.
 class StageRockFall final : public Component {
-    std::vector<Ref<RigidBody>> _listBarrelRigid;
+    List<Ref<RigidBody>> _listBarrelRigid;
     Ref<SwitchObject> _woodRestrictBarrel;
     Ref<SwitchObject> _barrelSwitch;
     /// Where the rock lands when it misses him.
@@ -36,7 +36,8 @@ class StageRockFall final : public Component {
                 barrel->SetVelocity({});
                 barrel->SetKinematic(false);
             }
-            if (!_rockRigid->IsKinematic()) _target->SetPathManual(_pathAvoidRock, kRunSpeed);
+            // The rock bursts where it lands, so a rock that is gone has fallen too.
+            if (!_rockRigid || !_rockRigid->IsKinematic()) _target->SetPathManual(_pathAvoidRock, kRunSpeed);
             _target->MovePathManual();
             Villain()->RunStaticAnimation();
         });

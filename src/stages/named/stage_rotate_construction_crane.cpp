@@ -15,7 +15,7 @@ class StageRotateConstructionCrane final : public Component {
     Ref<SceneObject> _constructionCrane;
     Ref<SwitchObject> _craneSwitch;
     Ref<SwitchObject> _barelSwitch;
-    std::vector<Ref<SceneObject>> _listBarrel;
+    List<Ref<SceneObject>> _listBarrel;
     Ref<SceneObject> _building;
     Ref<Enermy> _target;
     Ref<TriggerWithPlayer> _stopCrance;

@@ -1,3 +1,4 @@
+#include "blocks/characters/ally_human.h"
 #include "stages/script.h"
 
 namespace {
@@ -16,7 +17,7 @@ class StageSawAtShelfCheckOut final : public Component {
     static constexpr float kSawSeconds = 6;
     static constexpr float kVerdictDelay = 1.5f;
 
-    std::vector<Ref<Animator>> ListCharacter;
+    List<Ref<Animator>> ListCharacter;
     Ref<SceneObject> PathCheckOut;
     int CurrentIndexCheckOut = 0;
     Ref<SwitchObject> Controller;

@@ -9,8 +9,8 @@ class StageSpider final : public Component {
     static constexpr float kDropSpeed = 6;
 
     Ref<SwitchObject> _spiderTree;
-    std::vector<Ref<SwitchObject>> _otherTree;
-    std::vector<Ref<Animator>> _listSpider;
+    List<Ref<SwitchObject>> _otherTree;
+    List<Ref<Animator>> _listSpider;
     int _shotRemain = 2;
     Ref<Enermy> _enemy;
     FIELDS(_spiderTree, _otherTree, _listSpider, _enemy)

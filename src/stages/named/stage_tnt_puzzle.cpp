@@ -9,10 +9,10 @@ namespace {
 /// directions of the grid: the first crate that each blast meets bursts, the first charge goes off in turn, and the
 /// villain dies if he is the first thing met. Between blasts he drops when what held him up is gone.
 class StageTntPuzzle final : public Component {
-    std::vector<Ref<SwitchObject>> ListTNT;
+    List<Ref<SwitchObject>> ListTNT;
     Ref<Enermy> Target;
     bool ShouldUpdate = true;
-    std::vector<Vec2> ListDirection{{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}};
+    List<Vec2> ListDirection{{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}};
     FIELDS(ListTNT, Target, ShouldUpdate, ListDirection)
 
     static constexpr float kBlastReach = 2;

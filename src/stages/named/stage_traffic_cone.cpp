@@ -8,10 +8,10 @@ constexpr float kGetaway = 26;
 /// Two lanes of cars pull up behind rows of cones. When the last cone of a side goes, that side drives on.
 /// A cone's side is the "left" or "right" in its name.
 class StageTrafficCone final : public Component {
-    using Cars = std::vector<Ref<SceneObject>>;
+    using Cars = List<Ref<SceneObject>>;
 
-    std::vector<Ref<SwitchObject>> _listConeLeft;
-    std::vector<Ref<SwitchObject>> _listConeRight;
+    List<Ref<SwitchObject>> _listConeLeft;
+    List<Ref<SwitchObject>> _listConeRight;
     Cars _listCarLeft;
     Cars _listCarRight;
     FIELDS(_listConeLeft, _listConeRight, _listCarLeft, _listCarRight)

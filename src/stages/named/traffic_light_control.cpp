@@ -13,9 +13,9 @@ class TrafficLightControl final : public Component {
     Ref<SceneObject> _red;
     Ref<SceneObject> _yellow;
     Ref<SceneObject> _green;
-    std::vector<Ref<ObjectMovement>> _listGreenLightCar;
-    std::vector<Ref<ObjectMovement>> _listRedLightCar;
-    std::vector<Ref<ObjectMovement>> _listBrokenLightCar;
+    List<Ref<ObjectMovement>> _listGreenLightCar;
+    List<Ref<ObjectMovement>> _listRedLightCar;
+    List<Ref<ObjectMovement>> _listBrokenLightCar;
     Ref<SwitchObject> _trafficLight;
     bool isRedLight = false;
     bool _dontMoveEnemy = false;

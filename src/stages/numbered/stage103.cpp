@@ -1,4 +1,4 @@
-#include "stages/numbered/check_barrel_drop103.h"
+#include "stages/shared/check_barrel_drop.h"
 #include "stages/script.h"
 
 REGISTER_COMPONENT(CheckBarrelDrop103)

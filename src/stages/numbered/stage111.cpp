@@ -1,4 +1,4 @@
-#include "stages/numbered/check_barrel_drop103.h"
+#include "stages/shared/check_barrel_drop.h"
 #include "stages/script.h"
 
 namespace {
@@ -22,10 +22,10 @@ class Stage111 final : public Component {
     Ref<Animator> _enemyAnim1;
     Ref<Animator> _enemyAnim2;
     Ref<SwitchObject> _breakCube1;
-    std::vector<Ref<SceneObject>> _listPath;
-    std::vector<float> _listSpeed;
-    std::vector<float> _listDelay;
-    std::vector<int> _listAnim;
+    List<Ref<SceneObject>> _listPath;
+    List<float> _listSpeed;
+    List<float> _listDelay;
+    List<int> _listAnim;
     Ref<SceneObject> _holeStart;
     Ref<SceneObject> _holeEnd;
     Ref<SceneObject> _door;

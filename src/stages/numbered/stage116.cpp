@@ -1,4 +1,4 @@
-#include "stages/numbered/box_trigger116.h"
+#include "stages/shared/box_trigger.h"
 #include "stages/shared/lever_bar.h"
 
 REGISTER_COMPONENT(BoxTrigger116)

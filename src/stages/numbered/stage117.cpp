@@ -13,8 +13,8 @@ class Stage117 final : public Component {
     Ref<SwitchObject> _fakeRope;
     Ref<SceneObject> _toge2;
     Ref<SwitchObject> _fakeRope2;
-    std::vector<Ref<SceneObject>> saws;
-    std::vector<Ref<Enermy>> enermies;
+    List<Ref<SceneObject>> saws;
+    List<Ref<Enermy>, 2> enermies;
     Ref<Enermy> ally;
     Ref<Animator> Target1;
     Ref<Animator> Target2;

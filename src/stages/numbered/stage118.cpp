@@ -27,7 +27,7 @@ class Stage118 final : public Component {
     Ref<SwitchObject> switcher;
     Ref<SceneObject> elevator;
     Ref<TweenComponent> switcherTween;
-    std::vector<Ref<HurtObject>> fakeHurtObjects;
+    List<Ref<HurtObject>, 2> fakeHurtObjects;
     Ref<SceneObject> door;
     bool _isMoving = false;
     int _count = 0;

@@ -1,3 +1,4 @@
+#include "blocks/characters/ally.h"
 #include "stages/script.h"
 
 namespace {
@@ -14,7 +15,7 @@ class Stage120 final : public Component {
     Ref<Animator> _enemyAnim;
     Ref<Animator> _guestAnim;
     Ref<ObjectMovement> _guestMovement;
-    std::vector<Ref<SceneObject>> _listExplosiveObj;
+    List<Ref<SceneObject>> _listExplosiveObj;
     Ref<SwitchObject> _enemyTable;
     Ref<RigidBody> _hurtObject1;
     Ref<RigidBody> _hurtObject2;

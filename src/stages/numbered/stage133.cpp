@@ -57,8 +57,8 @@ class Stage133 final : public Component {
     Ref<SwitchObject> _lever2;
     Ref<SwitchObject> _lever3;
     Ref<SwitchObject> _lever4;
-    std::vector<Ref<RigidBody>> _listDropObj;
-    std::vector<Ref<SceneObject>> _listLeverBar;
+    List<Ref<RigidBody>> _listDropObj;
+    List<Ref<SceneObject>> _listLeverBar;
     Ref<SwitchObject> _tnt;
     Ref<SceneObject> _door;
     Ref<Animator> _enemyAnim;
@@ -67,7 +67,7 @@ class Stage133 final : public Component {
     Ref<SceneObject> _floor4;
     Ref<SceneObject> _escapePath;
     Ref<SceneObject> _exitPath;
-    std::vector<Ref<DropCylinder133>> _listCylinder;
+    List<Ref<DropCylinder133>, 2> _listCylinder;
     Ref<ObjectMovement> _enemyMove;
     FIELDS(_lever1, _lever2, _lever3, _lever4, _listDropObj, _listLeverBar, _tnt, _door, _enemyAnim, _enemy, _floor3,
            _floor4, _escapePath, _exitPath, _listCylinder, _enemyMove)

@@ -21,8 +21,8 @@ class Stage134 final : public Component {
     Ref<SwitchObject> _ball;
     Ref<SwitchObject> _ladder;
     Ref<SceneObject> _fakeLadder;
-    std::vector<Ref<Animator>> _listHumanAnim;
-    std::vector<Ref<SceneObject>> _listHumanDest;
+    List<Ref<Animator>, 2> _listHumanAnim;
+    List<Ref<SceneObject>> _listHumanDest;
     Ref<ObjectMovement> _enemyMovement;
     Ref<SceneObject> _enemyFallDest;
     Ref<TriggerWithPlayer> _ladderTrigger;

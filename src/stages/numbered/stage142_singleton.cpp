@@ -1,4 +1,6 @@
+#include "blocks/sensors/custom_collision_handle.h"
 #include "blocks/sensors/custom_raycast_handle.h"
+#include "blocks/switches/touchable_object.h"
 #include "stages/script.h"
 
 namespace {
@@ -64,7 +66,7 @@ class Stage142Singleton final : public BaseActivableObject {
     Ref<Collider> _stopCollider;
     Ref<Collider> _enemyStopCollider;
     Ref<Collider> _car34Trigger;
-    std::vector<Ref<PathTween>> _decorationCars;
+    List<Ref<PathTween>> _decorationCars;
     float _delayCarBeforeTargetMove = 3;
     float _delayCarWhileTargetMove = 0.5f;
     float _delayCarWhenTargetMoveCompleted = 0.5f;

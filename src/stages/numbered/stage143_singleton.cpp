@@ -1,4 +1,7 @@
 #include "blocks/characters/grounding.h"
+#include "blocks/movement/custom_follow.h"
+#include "blocks/sensors/custom_collision_handle.h"
+#include "blocks/switches/touchable_object.h"
 #include "stages/script.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include "blocks/movement/path_follow.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/visual/mesh_renderer.h"
@@ -17,8 +18,8 @@ class Stage154 final : public Component {
     Ref<SceneObject> Torch;
     Ref<SceneObject> TorchBreak1;
     Ref<SceneObject> TorchBreak2;
-    std::vector<Ref<SceneObject>> Fences;
-    std::vector<Ref<SceneObject>> FireParticles;
+    List<Ref<SceneObject>> Fences;
+    List<Ref<SceneObject>> FireParticles;
     Ref<ParticleSystem> TorchParticle1;
     Ref<ParticleSystem> TorchParticle2;
     Ref<SceneObject> Bear;

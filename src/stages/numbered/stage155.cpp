@@ -1,5 +1,8 @@
 #include "blocks/characters/fake_human.h"
-#include "stages/numbered/box_trigger116.h"
+#include "blocks/movement/path_follow.h"
+#include "blocks/ropes/cutable_rope.h"
+#include "stages/shared/box_trigger.h"
+#include "stages/shared/shark_hunt.h"
 
 /// On the target's pivot on the rope: meeting anything named "TriggerBox" frees the body and moves the rope's hold
 /// onto the pivot itself.
@@ -23,16 +26,10 @@ namespace {
 
 /// The villain hangs on a rope under a helicopter that flies off over shark water. Shot, the rope drops him; once he
 /// is in the water the shark dives, comes up under him and takes him.
-class Stage155 final : public Component {
+class Stage155 final : public SharkHunt {
     static constexpr int kHangPose = 3;
     static constexpr int kSwimPose = 10;
 
-    Ref<SceneObject> Enemy;
-    Ref<SceneObject> Shark;
-    Ref<SceneObject> SharkMouth;
-    Ref<PathFollow> SharkSwim;
-    Ref<PathFollow> SharkAttack;
-    Ref<SceneObject> HideSpot;
     Ref<SceneObject> Helicopter;
     int RopeMask = 0;
     Ref<SwitchObject> _ropeBox;
@@ -44,8 +41,8 @@ class Stage155 final : public Component {
     Ref<SceneObject> _sharkAttackPath;
     Ref<CutableRope> _cutableRope;
     int _step = 0;
-    FIELDS(Enemy, Shark, SharkMouth, SharkSwim, SharkAttack, HideSpot, Helicopter, RopeMask, _ropeBox, _rope,
-           _fakeEnemy, _enemyPivot, _enemy, _enemyAnim, _sharkAttackPath, _cutableRope, _step)
+    FIELDS(Helicopter, RopeMask, _ropeBox, _rope, _fakeEnemy, _enemyPivot, _enemy, _enemyAnim, _sharkAttackPath,
+           _cutableRope, _step)
 
     void FirstActive() override { StrikePose(_enemyAnim, kHangPose); }
 
@@ -82,18 +79,11 @@ class Stage155 final : public Component {
 
     Routine Kill() {
         co_await Seconds(1);
-        SharkSwim->Enable(false);
-        const Vec3 hide = HideSpot->Position();
-        Tween().Sequence().Append(Tween().LookAt(Shark, hide, 1, Shark->Up())).Join(Tween().Move(Shark, hide, 1));
+        SharkDives();
         co_await Seconds(2.5f);
-        SharkAttack->Enable(true);
-        SharkAttack->Active();
+        SharkRises();
         co_await Seconds(1.1f);
-        Enemy->SetPosition(SharkMouth->Position());
-        Enemy->SetParent(SharkMouth);
-        Enemy->Get<Enermy>()->GameClear(false);
-        // Limp, he would slide out of the jaws and sink: the shark keeps him, and carries him wherever it goes.
-        SetKinematic(BodiesOf(Enemy), true);
+        SharkTakes();
     }
 };
 

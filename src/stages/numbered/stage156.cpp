@@ -51,10 +51,10 @@ private:
 
     Ref<SceneObject> _stage;
     Ref<Elevator156> _elevator;
-    std::vector<Ref<SceneObject>> _listPath;
-    std::vector<float> _listSpeed;
-    std::vector<float> _listDelay;
-    std::vector<int> _listAnim;
+    List<Ref<SceneObject>> _listPath;
+    List<float> _listSpeed;
+    List<float, 7> _listDelay;
+    List<int> _listAnim;
     bool _isNormal = true;
     Ref<TriggerWithPlayer> _boxTrigger;
     Ref<SceneObject> _fire1;

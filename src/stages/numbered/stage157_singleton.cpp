@@ -1,3 +1,5 @@
+#include "blocks/sensors/custom_collision_handle.h"
+#include "blocks/switches/touchable_object.h"
 #include "stages/script.h"
 
 namespace {

@@ -1,4 +1,6 @@
 #include "blocks/characters/grounding.h"
+#include "blocks/sensors/custom_collision_handle.h"
+#include "blocks/switches/touchable_object.h"
 #include "stages/script.h"
 
 namespace {
@@ -11,12 +13,12 @@ class Stage162Singleton final : public BaseActivableObject {
     static constexpr float kWinDelay = 2;
 
     Ref<TouchableObject> _switch;
-    std::vector<Ref<TweenComponent>> _allSwitchRotation;
+    List<Ref<TweenComponent>> _allSwitchRotation;
     Ref<Enermy> _topEnemy;
     Ref<Enermy> _botEnemy;
     Ref<SceneObject> _spike;
-    std::vector<Ref<Collider>> _topSwitches;
-    std::vector<Ref<Collider>> _botSwitches;
+    List<Ref<Collider>> _topSwitches;
+    List<Ref<Collider>> _botSwitches;
     FIELDS(_switch, _allSwitchRotation, _topEnemy, _botEnemy, _spike, _topSwitches, _botSwitches)
 
     Ref<PathTween> _topEnemyTween;

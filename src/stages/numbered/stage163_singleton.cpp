@@ -1,4 +1,6 @@
 #include "blocks/characters/grounding.h"
+#include "blocks/sensors/custom_collision_handle.h"
+#include "blocks/switches/touchable_object.h"
 #include "stages/script.h"
 
 namespace {
@@ -27,7 +29,7 @@ class Stage163Singleton final : public Component {
     Ref<SceneObject> _stoneEndJumpPoint;
     Ref<SceneObject> _tntEndJumpPoint;
     Ref<Enermy> _enemy;
-    std::vector<Ref<ParticleSystem>> _tntExplodeFX;
+    List<Ref<ParticleSystem>> _tntExplodeFX;
     Ref<SceneObject> _bombFXRoot;
     Ref<SceneObject> _ground;
     bool _isTntDisabled = false;

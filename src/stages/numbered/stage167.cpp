@@ -1,3 +1,5 @@
+#include "blocks/movement/custom_follow.h"
+#include "blocks/ropes/cutable_rope.h"
 #include "engine/rope/rope_attachment.h"
 #include "stages/script.h"
 
@@ -43,7 +45,7 @@ class Stage167 final : public Component {
     Ref<SwitchObject> _ropeBox;
     Ref<SwitchObject> _bag;
     Ref<Floor167> _floor;
-    std::vector<Ref<SceneObject>> _listMoney;
+    List<Ref<SceneObject>> _listMoney;
     Ref<Animator> _enemyAnim1;
     Ref<Animator> _enemyAnim2;
     Ref<RopeAttachment> _bagAttachment;

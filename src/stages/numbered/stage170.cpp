@@ -9,7 +9,7 @@ class Stage170 final : public Component {
     Ref<Enermy> enermy;
     Ref<SwitchObject> stair;
     /// The first is the one over the stair.
-    std::vector<Ref<HurtObject>> fakeHurtObjects;
+    List<Ref<HurtObject>, 1> fakeHurtObjects;
     bool isCanKill = false;
     bool isTooLate = false;
     FIELDS(enermy, stair, fakeHurtObjects, isCanKill, isTooLate)

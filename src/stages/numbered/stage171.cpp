@@ -6,13 +6,13 @@ namespace {
 /// that one down, and the weight on him if he is passing the middle; a barrel shot after it has left its place brings
 /// the second building down instead, which loses.
 class Stage171 final : public Component {
-    std::vector<Ref<SceneObject>> building1List;
-    std::vector<Ref<SceneObject>> building2List;
+    List<Ref<SceneObject>> building1List;
+    List<Ref<SceneObject>> building2List;
     Ref<SwitchObject> barrel1;
     Ref<SwitchObject> stop;
     Ref<Enermy> walkingEnemy;
     /// 0 comes down with the first building, 1 on him.
-    std::vector<Ref<HurtObject>> fakeHurtObjects;
+    List<Ref<HurtObject>, 2> fakeHurtObjects;
     FIELDS(building1List, building2List, barrel1, stop, walkingEnemy, fakeHurtObjects)
 
     void FirstActive() override { Listen(TapToStart::TapOnObj, &Stage171::StartStage); }

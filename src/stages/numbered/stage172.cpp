@@ -6,11 +6,11 @@ namespace {
 /// is broken. Breaking the stair after the top blast drops the second weight on him.
 class Stage172 final : public Component {
     /// 0 is the one who jumps.
-    std::vector<Ref<Enermy>> enermies;
+    List<Ref<Enermy>, 1> enermies;
     /// 0 is the charge at the top, 1 the stair.
-    std::vector<Ref<SwitchObject>> switchObjects;
+    List<Ref<SwitchObject>> switchObjects;
     /// 0 comes down with the top blast, 1 after the stair breaks.
-    std::vector<Ref<HurtObject>> fakeHurtObjects;
+    List<Ref<HurtObject>, 2> fakeHurtObjects;
     bool isStairBroken = false;
     bool isTopDead = false;
     FIELDS(enermies, switchObjects, fakeHurtObjects, isStairBroken, isTopDead)

@@ -1,3 +1,4 @@
+#include "blocks/sensors/custom_collision_handle.h"
 #include "engine/physics/collider.h"
 #include "engine/rope/rope_link.h"
 #include "engine/visual/mesh_renderer.h"

@@ -1,3 +1,4 @@
+#include "blocks/sensors/custom_collision_handle.h"
 #include "engine/physics/rigid_body.h"
 #include "stages/script.h"
 

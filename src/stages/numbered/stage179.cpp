@@ -17,7 +17,7 @@ class Stage179 final : public Component {
     Ref<TweenComponent> tweener;
     Ref<SceneObject> rotator;
     /// Held until the outcome: 0 and 1 come down when he has been carried over, 2 and 1 when he has not.
-    std::vector<Ref<HurtObject>> fakeHurtObjects;
+    List<Ref<HurtObject>, 2> fakeHurtObjects;
     Ref<SceneObject> saw;
     FIELDS(switcher, tweener, rotator, fakeHurtObjects, saw)
 

@@ -21,11 +21,11 @@ class Stage180 final : public Component {
     static constexpr Vec3 kSwing{25, 0, 0};
     static constexpr Vec3 kBesideTarget{1.5f, 0, 0};
 
-    std::vector<Ref<SwitchObject>> _fakeRopes;
+    List<Ref<SwitchObject>, 2> _fakeRopes;
     Ref<SceneObject> elavator;
-    std::vector<Ref<SwitchObject>> tnts;
-    std::vector<Ref<Enermy>> enermies;
-    std::vector<Ref<HurtObject>> axes;
+    List<Ref<SwitchObject>, 2> tnts;
+    List<Ref<Enermy>, 2> enermies;
+    List<Ref<HurtObject>> axes;
     bool isRope1Cut = false;
     bool isTNT1Exp = false;
     bool isTNT2Exp = false;

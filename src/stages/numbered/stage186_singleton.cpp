@@ -1,3 +1,5 @@
+#include "blocks/sensors/custom_collision_handle.h"
+#include "blocks/switches/touchable_object.h"
 #include "stages/script.h"
 
 namespace {
@@ -11,7 +13,7 @@ class Stage186Singleton final : public Component {
 
     Ref<SceneObject> _stoneGroup1;
     /// The stones of both groups.
-    std::vector<Ref<TouchableObject>> _stoneList;
+    List<Ref<TouchableObject>> _stoneList;
     Ref<SceneObject> _lever;
     Ref<CustomCollisionHandle> _victim;
     FIELDS(_stoneGroup1, _stoneList, _lever, _victim)

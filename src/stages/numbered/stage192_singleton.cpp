@@ -1,3 +1,4 @@
+#include "blocks/sensors/custom_collision_handle.h"
 #include "stages/script.h"
 
 namespace {
@@ -9,7 +10,7 @@ class Stage192Singleton final : public Component {
 
     Ref<SwitchObject> _tnt;
     /// Each has a `CustomCollisionHandle` that hears collisions.
-    std::vector<Ref<RigidBody>> _listIce;
+    List<Ref<RigidBody>> _listIce;
     Ref<SceneObject> _cube;
     FIELDS(_tnt, _listIce, _cube)
 

@@ -1,4 +1,4 @@
-#include "stages/numbered/elevator99.h"
+#include "stages/shared/elevator.h"
 #include "stages/script.h"
 
 namespace {
@@ -12,7 +12,7 @@ class Stage193 final : public Component {
     Ref<Enemy99> _enemy1;
     Ref<Enemy99> _enemy2;
     /// 0 falls on the first, 1 on the second.
-    std::vector<Ref<HurtObject>> _fakeHurtObjects;
+    List<Ref<HurtObject>, 2> _fakeHurtObjects;
     int _deadCout = 0;
     FIELDS(_tnt, _enemy1, _enemy2, _fakeHurtObjects, _deadCout)
 

@@ -11,7 +11,7 @@ class Stage194 final : public Component {
 
     Ref<SwitchObject> switchRope;
     /// The villain, thrown every time, then the one whom the rope drags along.
-    std::vector<Ref<Enermy>> enermies;
+    List<Ref<Enermy>, 2> enermies;
     Ref<SwitchObject> switchTnT;
     FIELDS(switchRope, enermies, switchTnT)
 

@@ -16,13 +16,13 @@ class Stage195 final : public Component {
     static constexpr std::array<Vec3, kPolice> kLeaveTo{{{7.4f, 0, -2.05f}, {7.4f, 0, 0}, {7.4f, 0, 1.5f}}};
     static constexpr float kVillainExitX = 8.4f;
 
-    std::vector<Ref<Enermy>> polices;
+    List<Ref<Enermy>, 3> polices;
     Ref<Enermy> enermy;
     /// The villain's killer first, then one for each policeman.
-    std::vector<Ref<HurtObject>> fakeHurtObjects;
+    List<Ref<HurtObject>> fakeHurtObjects;
     Ref<SwitchObject> tnts;
     /// The villain's gun first, then one for each policeman.
-    std::vector<Ref<SwitchObject>> guns;
+    List<Ref<SwitchObject>, 4> guns;
     FIELDS(polices, enermy, fakeHurtObjects, tnts, guns)
 
     std::array<bool, kPolice> _isOut{};

@@ -1,3 +1,4 @@
+#include "blocks/sensors/custom_collision_handle.h"
 #include "stages/script.h"
 
 namespace {

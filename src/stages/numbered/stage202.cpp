@@ -32,7 +32,7 @@ class Stage202 final : public Component {
     static constexpr float kBallRollEnd = 20.24f;
     static constexpr float kBallRollSeconds = 3.25f;
 
-    std::vector<Ref<Enermy>> enermies;
+    List<Ref<Enermy>, 1> enermies;
     Ref<RopeLine> rope;
     Ref<SwitchObject> floorSwitch;
     Ref<SwitchObject> ropeSwitch;

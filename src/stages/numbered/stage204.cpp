@@ -55,8 +55,8 @@ class Stage204 final : public Component {
     Ref<RopeLine> rope;
     Ref<SwitchObject> ropeSwitch;
     Ref<BallStage204> ball;
-    std::vector<Ref<SwitchObject>> switchers;
-    std::vector<Ref<Enermy>> enermies;
+    List<Ref<SwitchObject>> switchers;
+    List<Ref<Enermy>> enermies;
     FIELDS(rope, ropeSwitch, ball, switchers, enermies)
 
     int _deadCount = 0;

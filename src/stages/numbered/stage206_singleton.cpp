@@ -1,6 +1,8 @@
 #include <deque>
 
 #include "blocks/characters/grounding.h"
+#include "blocks/movement/custom_follow.h"
+#include "blocks/sensors/custom_collision_handle.h"
 #include "engine/assets/template.h"
 #include "stages/script.h"
 

@@ -7,11 +7,11 @@ namespace {
 class Stage210 final : public Component {
     static constexpr int kShots = 2;
 
-    std::vector<Ref<SwitchObject>> switches;
+    List<Ref<SwitchObject>> switches;
     Ref<SceneObject> spike;
     Ref<SceneObject> door;
     Ref<SceneObject> platform;
-    std::vector<Ref<SceneObject>> lowerBrokenThings;
+    List<Ref<SceneObject>> lowerBrokenThings;
     FIELDS(switches, spike, platform, lowerBrokenThings)
     OPTIONAL_FIELDS(door)
 

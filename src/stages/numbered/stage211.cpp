@@ -10,8 +10,8 @@ class Stage211 final : public Component {
     static constexpr float kDropSeconds = 0.125f;
     static constexpr float kOutcomeDelay = 2;
 
-    std::vector<Ref<SwitchObject>> swichers;
-    std::vector<Ref<SceneObject>> chainContainers;
+    List<Ref<SwitchObject>> swichers;
+    List<Ref<SceneObject>> chainContainers;
     FIELDS(swichers, chainContainers)
 
     void Enabled() override { ListenToSwitches(this, swichers, &Stage211::OnSwitcherTurned); }

@@ -1,6 +1,6 @@
 #include "engine/rope/rope_attachment.h"
 #include "engine/rope/rope_link.h"
-#include "stages/numbered/spring212.h"
+#include "stages/shared/spring.h"
 #include "stages/script.h"
 
 REGISTER_COMPONENT(Spring212)
@@ -55,7 +55,7 @@ class Stage212 final : public Component {
     Ref<Animator> BA;
     Ref<RopeAttachment> attachment;
     Ref<TNTStage212> tnt;
-    std::vector<Ref<Enermy>> enermies;
+    List<Ref<Enermy>> enermies;
     Ref<SwitchObject> ropeSwitch;
     int deadCount = 0;
     FIELDS(switcher, Ballon, BA, attachment, tnt, enermies, ropeSwitch)

@@ -28,9 +28,9 @@ class Stage219 final : public Component {
         {-0.75f, 0.5f, -90, 10.75f, -0.5f},
     }};
 
-    std::vector<Ref<SwitchObject>> switches;
-    std::vector<Ref<Conveyor>> conveyors;
-    std::vector<Ref<SceneObject>> objects;
+    List<Ref<SwitchObject>> switches;
+    List<Ref<Conveyor>, 3> conveyors;
+    List<Ref<SceneObject>, 3> objects;
     Ref<SwitchObject> tnt;
     Ref<SceneObject> fakeHurtObject;
     FIELDS(switches, conveyors, objects, tnt, fakeHurtObject)

@@ -32,7 +32,7 @@ class Stage221 final : public Component {
     Ref<SceneObject> stick;
     Ref<SwitchObject> floor;
     Ref<SceneObject> spike;
-    std::vector<Ref<SceneObject>> fakeHurtObjects;
+    List<Ref<SceneObject>, 1> fakeHurtObjects;
     FIELDS(tntSwitch, eTop, eGirl, eBot, bar, stick, floor, spike, fakeHurtObjects)
 
     bool _isFloorBreak = false;

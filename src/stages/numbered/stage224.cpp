@@ -20,9 +20,9 @@ class Stage224 final : public Component {
     enum Switch { DropTop, TurnTop, BreakBottom, TurnBottom };
     enum Level { Top, Bottom };
 
-    std::vector<Ref<SwitchObject>> switches;
-    std::vector<Ref<Enermy>> enermies;
-    std::vector<Ref<SceneObject>> platform;
+    List<Ref<SwitchObject>, 4> switches;
+    List<Ref<Enermy>, 2> enermies;
+    List<Ref<SceneObject>, 2> platform;
     FIELDS(switches, enermies, platform)
 
     bool _isOnTop = true;

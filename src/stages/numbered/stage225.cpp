@@ -21,9 +21,9 @@ class Stage225 final : public Component {
     static constexpr float kWinDelay = 1.5f;
 
     /// The trapdoor, then the upper and the lower floor.
-    std::vector<Ref<SwitchObject>> switches;
+    List<Ref<SwitchObject>, 3> switches;
     /// The heavy man, the villain on the floors and the villain on the right platform.
-    std::vector<Ref<Enermy>> enermies;
+    List<Ref<Enermy>, 3> enermies;
     Ref<SceneObject> leftPlatform;
     Ref<SceneObject> rightPlatform;
     Ref<SceneObject> leftRope;

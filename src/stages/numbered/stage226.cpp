@@ -42,13 +42,13 @@ class Stage226 final : public Component {
     static constexpr Vec3 kGunFlung{2, -5, 0};
     static constexpr float kWinDelay = 2;
 
-    std::vector<Ref<Enermy>> enermies;
-    std::vector<Ref<SwitchObject>> aimSwichers;
-    std::vector<Ref<SwitchObject>> gunSwichers;
-    std::vector<Ref<RigidBody>> fakeHurtRigidBody;
-    std::vector<Ref<SceneObject>> bullets;
-    std::vector<Ref<SceneObject>> bulletTargets;
-    std::vector<Ref<SceneObject>> guns;
+    List<Ref<Enermy>, 3> enermies;
+    List<Ref<SwitchObject>> aimSwichers;
+    List<Ref<SwitchObject>, 3> gunSwichers;
+    List<Ref<RigidBody>, 3> fakeHurtRigidBody;
+    List<Ref<SceneObject>, 3> bullets;
+    List<Ref<SceneObject>, 3> bulletTargets;
+    List<Ref<SceneObject>, 3> guns;
     int _deadCount = 0;
     FIELDS(enermies, aimSwichers, gunSwichers, fakeHurtRigidBody, bullets, bulletTargets, guns, _deadCount)
 

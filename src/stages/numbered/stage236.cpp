@@ -1,24 +1,12 @@
+#include "blocks/characters/dog_text.h"
 #include "stages/script.h"
 #include "stages/shared/barking_dog.h"
+#include "stages/shared/marked_bomb.h"
 
 namespace {
 
-/// A bomb that goes off on anything with "BombExp" in its name. Its own blast kills nobody.
-class Bomb236 final : public Component {
-public:
-    /// Tells where in the world it went off.
-    static inline Event<Vec3> OnBombExplosive;
-
-private:
-    void CollisionEnter(const Collision& hit) override {
-        if (!hit.object->NameContains("BombExp")) return;
-        const Vec3 place = Object()->Position();
-        OnBombExplosive(place);
-        PlayBlastSound();
-        SpawnHarmlessBlast(place, Object()->Parent());
-        Hide(Object());
-    }
-};
+/// The balloon's bomb.
+class Bomb236 final : public MarkedBomb<Bomb236> {};
 
 /// A dog's barking drives the villain out of his house, to where a balloon can drop its bomb on him.
 class Stage236 final : public Component {

@@ -19,9 +19,9 @@ class Stage237 final : public Component {
 
     Ref<Enermy> target;
     Ref<Enermy> girl;
-    std::vector<Ref<SceneObject>> wolves;
-    std::vector<Ref<RigidBody>> fakeHurtObjects;
-    std::vector<Ref<SwitchObject>> switches;
+    List<Ref<SceneObject>> wolves;
+    List<Ref<RigidBody>, 2> fakeHurtObjects;
+    List<Ref<SwitchObject>> switches;
     Ref<SceneObject> blocker;
     int shootCount = 0;
     bool isTargetOut = false;

@@ -11,14 +11,14 @@ class Stage238 final : public Component {
     /// Below this the platform has taken the girl out of the gorilla's reach.
     static constexpr float kReachableAbove = -1.5f;
 
-    std::vector<Ref<SwitchObject>> switches;
+    List<Ref<SwitchObject>> switches;
     Ref<Enermy> target;
     Ref<Enermy> girl;
     Ref<Animator> gorilla;
     Ref<SceneObject> caze;
     Ref<SceneObject> rope;
     Ref<SceneObject> platform;
-    std::vector<Ref<RigidBody>> fakeHurtObjects;
+    List<Ref<RigidBody>, 2> fakeHurtObjects;
     FIELDS(switches, target, girl, gorilla, caze, rope, platform, fakeHurtObjects)
 
     bool _isGirlSafe = false;

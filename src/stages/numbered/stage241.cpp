@@ -4,9 +4,9 @@ namespace {
 
 /// Balls hang on ropes; the ropes and the falling balls do the work, and the script only hears the ropes being shot.
 class Stage241 final : public Component {
-    std::vector<Ref<SwitchObject>> switchRopes;
-    std::vector<Ref<RopeLine>> ropes;
-    std::vector<Ref<SceneObject>> balls;
+    List<Ref<SwitchObject>> switchRopes;
+    List<Ref<RopeLine>> ropes;
+    List<Ref<SceneObject>> balls;
     FIELDS(switchRopes, ropes, balls)
 
     void Enabled() override { ListenToSwitches(this, switchRopes, &Stage241::OnRopeCut); }
@@ -25,7 +25,7 @@ class Floor241 final : public Component {
     Ref<SceneObject> target;
     bool isShouldAddForced = true;
     int ballCount = 0;
-    std::vector<Ref<SceneObject>> impactCollisions;
+    List<Ref<SceneObject>> impactCollisions;
     FIELDS(isShouldAddForced, ballCount, impactCollisions)
     OPTIONAL_FIELDS(target)
 

@@ -14,9 +14,9 @@ class Stage243 final : public Component {
 
     Ref<RigidBody> _leftWall;
     Ref<RigidBody> _rightWall;
-    std::vector<Ref<SwitchObject>> _listFakeRope;
-    std::vector<Ref<SwitchObject>> _listBox;
-    std::vector<Ref<SceneObject>> _listHint;
+    List<Ref<SwitchObject>> _listFakeRope;
+    List<Ref<SwitchObject>> _listBox;
+    List<Ref<SceneObject>> _listHint;
     LayerMask RopeMask;
     bool _isPush = false;
     Ref<SceneObject> _cheatBox;

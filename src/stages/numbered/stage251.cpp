@@ -5,12 +5,12 @@ namespace {
 /// Two balls hang on ropes over a floor that can be broken. A rope cut after the floor has gone sends its ball down
 /// to a throw trigger, which flings it at the far side; cut before, that trigger is gone for good.
 class Stage251 final : public Component {
-    std::vector<Ref<SwitchObject>> switchRopes;
-    std::vector<Ref<RopeLine>> ropes;
-    std::vector<Ref<SceneObject>> balls;
+    List<Ref<SwitchObject>> switchRopes;
+    List<Ref<RopeLine>> ropes;
+    List<Ref<SceneObject>> balls;
     Ref<SwitchObject> floorSwitch;
     /// Entry 0 is shown or hidden by rope piece 1, entry 1 by rope piece 0.
-    std::vector<Ref<SceneObject>> triggers;
+    List<Ref<SceneObject>, 2> triggers;
     bool _isFloorBroken = false;
     FIELDS(switchRopes, ropes, balls, floorSwitch, triggers, _isFloorBroken)
 

@@ -1,4 +1,4 @@
-#include "stages/script.h"
+#include "stages/shared/balloon_rope.h"
 
 namespace {
 
@@ -25,38 +25,18 @@ class BombStage252 final : public Component {
 /// A balloon drifts by with a charge on a rope, and a shot at either drops it. `Shots` of zero leaves the stage its
 /// usual number.
 template <int Shots>
-class BalloonCharge : public Component {
-    Ref<RopeLine> rope;
-    /// The balloon.
-    Ref<SwitchObject> switcher;
-    /// The balloon's drift.
-    Ref<TweenComponent> Ballon;
-    /// The burst. The balloon itself is hidden, so this must be on another object.
-    Ref<Animator> BA;
-    Ref<SwitchObject> ropeSwitch;
+class BalloonCharge : public BalloonRope {
     Ref<BombStage252> tnt;
-    FIELDS(rope, switcher, Ballon, BA, ropeSwitch, tnt)
+    FIELDS(tnt)
 
     void Enabled() override {
-        ListenWhileEnabled(switcher->SwitchEvent, &BalloonCharge::OnBalloonBoom);
-        ListenWhileEnabled(TapToStart::TapOnObj, &BalloonCharge::StartStage);
-        ListenWhileEnabled(ropeSwitch->SwitchEvent, &BalloonCharge::OnRopeCut);
+        BalloonRope::Enabled();
         if constexpr (Shots > 0) SetShots(Shots);
     }
 
-    void StartStage() { Ballon->PlayForward(); }
-
-    void OnBalloonBoom(bool, Ref<SceneObject> balloon) {
-        Hide(balloon);
-        Ballon->SetEnabled(false);
-        BA->SetEnabled(true);
-        Hide(rope);
-    }
-
-    void OnRopeCut() {
+    void OnRopeCut() override {
         IgnoreRopes(tnt);
-        Hide(rope);
-        HintIndicator::HideAimByIndex(0);
+        BalloonRope::OnRopeCut();
     }
 };
 

@@ -18,11 +18,11 @@ class Stage254 final : public Component {
     static constexpr int kDeathsToWin = 2;
     static constexpr float kWinDelay = 2;
 
-    std::vector<Ref<SceneObject>> rifles;
+    List<Ref<SceneObject>, 2> rifles;
     /// 0 and 1: the muzzle pieces of rifles 0 and 1; 3 and 4 fly from rifle 0, 2 from rifle 1.
-    std::vector<Ref<SceneObject>> bullets;
-    std::vector<Ref<SwitchObject>> switches;
-    std::vector<Ref<Enermy>> enermies;
+    List<Ref<SceneObject>, 5> bullets;
+    List<Ref<SwitchObject>> switches;
+    List<Ref<Enermy>> enermies;
     Ref<Enermy> girl;
     int deadCount = 0;
     bool isGirlDie = false;

@@ -1,3 +1,4 @@
+#include "blocks/characters/dog_text.h"
 #include "stages/script.h"
 #include "stages/shared/barking_dog.h"
 
@@ -29,7 +30,7 @@ class Stage255 final : public Component {
     static constexpr int kFedHint = 2;
     static constexpr int kStompedHint = 3;
 
-    std::vector<Ref<SwitchObject>> _listApple;
+    List<Ref<SwitchObject>> _listApple;
     Ref<SceneObject> _trunk;
     Ref<ObjectMovement> _enemy;
     Ref<Animator> _elephantAnim;
@@ -44,7 +45,7 @@ class Stage255 final : public Component {
     Ref<Animator> _enemyAnim;
     Ref<SwitchObject> _dogHouse;
     /// Debris, one for each tap that the elephant's switch accepts.
-    std::vector<Ref<SceneObject>> _listBreakCube;
+    List<Ref<SceneObject>> _listBreakCube;
     FIELDS(_listApple, _trunk, _enemy, _elephantAnim, _elephant, _elephantSwitchObj, _breakCube, _textPos, _barkingEff,
            _dog, _dangerousMark, _enemyAnim, _dogHouse, _listBreakCube)
 

@@ -61,7 +61,7 @@ class Stage261 final : public Component {
     Ref<SceneObject> _end;
     Ref<SceneObject> _enemy;
     Ref<Animator> _enemyAnim;
-    std::vector<Ref<SceneObject>> _listPath;
+    List<Ref<SceneObject>, 4> _listPath;
     Ref<Saw261> _saw1;
     Ref<Saw261> _saw2;
     Ref<SceneObject> _diamond;

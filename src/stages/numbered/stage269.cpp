@@ -77,7 +77,7 @@ class Stage269 final : public Component {
     Ref<BarrelStage269> barrel;
     Ref<SwitchObject> tnt;
     Ref<SwitchObject> level;
-    std::vector<Ref<Enermy>> enermies;
+    List<Ref<Enermy>> enermies;
     int deadCount = 0;
     bool isLevelOn = false;
     int levelCount = 0;

@@ -23,7 +23,7 @@ class Stage270 final : public Component {
     static constexpr Vec3 kBob{0, 0.1f, 0};
     static constexpr float kWinSeconds = 2.1f;
 
-    std::vector<Ref<SceneObject>> ropes;
+    List<Ref<SceneObject>, 2> ropes;
     Ref<SceneObject> target;
     Ref<SceneObject> girl;
     Ref<SwitchObject> rightSwitcher;

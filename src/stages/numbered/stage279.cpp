@@ -1,4 +1,4 @@
-#include "stages/numbered/spring212.h"
+#include "stages/shared/spring.h"
 #include "stages/script.h"
 
 namespace {

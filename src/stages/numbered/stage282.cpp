@@ -23,7 +23,7 @@ private:
     float _timeCount = 0;
     bool _isDead = false;
     bool _isDrown = false;
-    std::vector<Ref<SceneObject>> _collidedObjects;
+    List<Ref<SceneObject>> _collidedObjects;
     FIELDS(target, IsAbleToDie, _numberOfFallenBox, _destinationY, _timeCount, _isDead, _isDrown, _collidedObjects)
 
     Ref<PositionTween> _tweener;
@@ -84,9 +84,9 @@ class Stage282 final : public Component {
     Ref<SwitchObject> leftSwitch;
     Ref<SwitchObject> rightSwitch;
     Ref<SwitchObject> midSwitch;
-    std::vector<Ref<RigidBody>> leftRigidbodies;
-    std::vector<Ref<RigidBody>> rightRigidbodies;
-    std::vector<Ref<RigidBody>> midRigidbodies;
+    List<Ref<RigidBody>> leftRigidbodies;
+    List<Ref<RigidBody>> rightRigidbodies;
+    List<Ref<RigidBody>> midRigidbodies;
     Ref<SceneObject> env;
     Ref<LifebouyStage282> lifebouy;
     FIELDS(leftPlatformAnchor, rightPlatformAnchor, leftSwitch, rightSwitch, midSwitch, leftRigidbodies,

@@ -25,9 +25,9 @@ class Stage283 final : public Component {
     Ref<SwitchObject> _balloon;
     Ref<RopeLine> _rope;
     Ref<SwitchObject> _fakeRope;
-    std::vector<Ref<SceneObject>> fireParticles;
-    std::vector<Ref<SwitchObject>> barrels;
-    std::vector<Ref<Enermy>> targets;
+    List<Ref<SceneObject>> fireParticles;
+    List<Ref<SwitchObject>> barrels;
+    List<Ref<Enermy>, 2> targets;
     int _enemyDead = 0;
     FIELDS(_door, _balloonMoveComp, _balloonExplosionAnim, _balloon, _rope, _fakeRope, fireParticles, barrels, targets,
            _enemyDead)

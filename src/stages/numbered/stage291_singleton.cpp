@@ -1,3 +1,4 @@
+#include "blocks/sensors/custom_collision_handle.h"
 #include "stages/script.h"
 
 namespace {
@@ -24,7 +25,7 @@ private:
     Ref<CustomCollisionHandle> _bar1;
     Ref<Enermy> _target;
     Ref<Enermy> _ally;
-    std::vector<Ref<SceneObject>> _ropeHandles;
+    List<Ref<SceneObject>> _ropeHandles;
     FIELDS(_ropeLeftFake, _ropeMidFake, _ropeRightFake, _stoneLeftRB, _stoneRightRB, _stoneMidRB, _groundCheck,
            _fakeCollider, _bar1, _target, _ally, _ropeHandles)
 

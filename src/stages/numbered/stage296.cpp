@@ -1,3 +1,4 @@
+#include "blocks/ropes/cutable_rope.h"
 #include "stages/script.h"
 
 namespace {

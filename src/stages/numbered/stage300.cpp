@@ -14,7 +14,7 @@ class Stage300 final : public Component {
 
     Ref<SwitchObject> level;
     Ref<SwitchObject> gun;
-    std::vector<Ref<SceneObject>> fireLazers;
+    List<Ref<SceneObject>, 4> fireLazers;
     Ref<Enermy> target;
     Ref<Enermy> girl;
     Ref<SwitchObject> door;

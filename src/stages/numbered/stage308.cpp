@@ -1,3 +1,4 @@
+#include "blocks/movement/custom_follow.h"
 #include "engine/rope/rope_attachment.h"
 #include "engine/rope/rope_link.h"
 #include "stages/script.h"

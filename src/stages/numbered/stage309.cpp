@@ -10,11 +10,11 @@ class Stage309 final : public Component {
     static constexpr float kSpeedUp = 2;
 
     /// In order: car 1 front and rear, car 2 front and rear, car 3 front and rear.
-    std::vector<Ref<SwitchObject>> levels;
+    List<Ref<SwitchObject>> levels;
     Ref<SceneObject> front11, front12, rear11, rear12;
     Ref<SceneObject> front21, front22, rear21, rear22;
     Ref<SceneObject> front31, front32, rear31, rear32;
-    std::vector<Ref<RigidBody>> cars;
+    List<Ref<RigidBody>> cars;
     Ref<Enermy> girl;
     Ref<Enermy> target;
     FIELDS(levels, front11, front12, rear11, rear12, front21, front22, rear21, rear22, front31, front32, rear31, rear32,

@@ -46,7 +46,7 @@ class Stage310 final : public Component {
     Ref<SwitchObject> targetTree;
     Ref<SwitchObject> keyTree;
     Ref<SwitchObject> car;
-    std::vector<Ref<SceneObject>> smokes;
+    List<Ref<SceneObject>, 2> smokes;
     FIELDS(tnt, platform, target, targetTree, keyTree, car, smokes)
 
     bool _isTargetTreeBroken = false;

@@ -1,22 +1,9 @@
-#include "stages/script.h"
+#include "stages/shared/marked_bomb.h"
 
 namespace {
 
-/// A bomb that goes off when it touches anything called "BombExp", and says where.
-class Bomb313 final : public Component {
-public:
-    static inline Event<Vec3> OnBombExplosive;
-
-private:
-    void CollisionEnter(const Collision& hit) override {
-        if (!hit.object->NameContains("BombExp")) return;
-        const Vec3 at = Object()->Position();
-        OnBombExplosive(at);
-        PlaySound(AudioName::EXPLOSION_TINY_06);
-        SpawnHarmlessBlast(at, Object()->Parent());
-        Object()->SetActive(false);
-    }
-};
+/// A bomb for the fans to blow.
+class Bomb313 final : public MarkedBomb<Bomb313> {};
 
 /// The wind in front of a fan. From the first tap, while it is on, it speeds up every body inside whose name holds
 /// `_objectName`. Each tap on its lever turns it on or off.

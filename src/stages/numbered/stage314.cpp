@@ -19,7 +19,7 @@ class Stage314 final : public Component {
     static constexpr int kShots = 3;
     static constexpr int kTargets = 2;
 
-    std::vector<Ref<SwitchObject>> ListTNT;
+    List<Ref<SwitchObject>> ListTNT;
     Ref<Enermy> _enemy1;
     Ref<Enermy> _enemy2;
     Ref<Enermy> _ally;

@@ -19,7 +19,7 @@ class Stage315 final : public Component {
     Ref<SwitchObject> balloon;
     Ref<Animator> BA;
     Ref<MeshRenderer> ropeMesh;
-    std::vector<Ref<PositionTween>> runningTwwen;
+    List<Ref<PositionTween>> runningTwwen;
     FIELDS(target, keyBomb, balloon, BA, ropeMesh, runningTwwen)
 
     void Enabled() override {

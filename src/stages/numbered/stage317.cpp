@@ -11,11 +11,11 @@ class Stage317 final : public Component {
     static constexpr Vec3 kSingleBeeStop{-1.5f, 2.35f, -0.52f};
     static constexpr float kFlyOffTo = 10;
 
-    std::vector<Ref<SwitchObject>> hives;
+    List<Ref<SwitchObject>, 2> hives;
     Ref<Enermy> target;
     Ref<SwitchObject> tree;
     Template beeTemplate;
-    std::vector<Ref<SceneObject>> beesPosition;
+    List<Ref<SceneObject>> beesPosition;
     FIELDS(hives, target, tree, beeTemplate, beesPosition)
 
     int hurtCount = 0;

@@ -26,8 +26,8 @@ class Stage318 final : public Component {
     Ref<MeshRenderer> topAir;
     Ref<SwitchObject> fan;
     Ref<TweenComponent> tweener;
-    std::vector<Ref<SceneObject>> fences;
-    std::vector<Ref<SceneObject>> fencesDisappear;
+    List<Ref<SceneObject>> fences;
+    List<Ref<SceneObject>> fencesDisappear;
     FIELDS(botAircond, topAircond, target, girl, hence, door, botAir, topAir, fan, tweener, fences, fencesDisappear)
 
     bool _isHenceDown = false;

@@ -18,8 +18,8 @@ class Stage319 final : public Component {
     Ref<SwitchObject> _ropeSwitch;
     Ref<RopeLine> _rope;
     Ref<Enermy> target;
-    std::vector<Ref<SceneObject>> particles;
-    std::vector<Ref<SceneObject>> waters;
+    List<Ref<SceneObject>> particles;
+    List<Ref<SceneObject>> waters;
     LayerMask RopeMask;
     bool _isRopeCut = false;
     bool _isGlassBroken = false;

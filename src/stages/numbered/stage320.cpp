@@ -15,7 +15,7 @@ class Stage320 final : public Component {
 
     Ref<Enermy> girl;
     /// Entry 3 is the top pin and entry 4 the bottom one.
-    std::vector<Ref<SwitchObject>> switchObjects;
+    List<Ref<SwitchObject>> switchObjects;
     bool _isGirlMoved = false;
     bool _isPinTopMoved = false;
     bool _isPinBotMoved = false;

@@ -18,11 +18,11 @@ class Stage321 final : public Component {
     static constexpr float kWinDelay = 2.1f;
 
     /// 0 the main valve, 1 the branch that only pours, 2 the target's branch, 3 the girl's.
-    std::vector<Ref<SwitchObject>> switchObjects;
+    List<Ref<SwitchObject>> switchObjects;
     Ref<Enermy> target;
     Ref<Enermy> girl;
     /// 0 and 2 on the target's branch, 1 and 3 on the girl's, 4 on the branch that only pours.
-    std::vector<Ref<SceneObject>> poitions;
+    List<Ref<SceneObject>, 5> poitions;
     bool _is1Open = false;
     bool _is2Open = false;
     bool _is3Open = false;

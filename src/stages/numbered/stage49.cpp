@@ -1,3 +1,4 @@
+#include "blocks/characters/dog_text.h"
 #include "stages/script.h"
 #include "stages/shared/barking_dog.h"
 

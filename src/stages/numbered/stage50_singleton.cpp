@@ -1,3 +1,4 @@
+#include "blocks/characters/ally_human.h"
 #include "stages/script.h"
 
 namespace {

@@ -19,11 +19,11 @@ class Stage58 final : public Component {
     Ref<ObjectMovement> _waiter;
     Ref<Enermy> _enemy;
     Ref<ObjectMovement> _enemyMove;
-    std::vector<Ref<SceneObject>> _listPath;
+    List<Ref<SceneObject>, 1> _listPath;
     /// Replaces a leg away from the pot once the waiter has noticed.
     Ref<SceneObject> _failPath;
-    std::vector<float> _listSpeed;
-    std::vector<float> _listDelay;
+    List<float, 1> _listSpeed;
+    List<float> _listDelay;
     Ref<SceneObject> _dish;
     Ref<SceneObject> _dishWaiterPos;
     Ref<SceneObject> _dishTablePos;

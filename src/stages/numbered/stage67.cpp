@@ -43,7 +43,7 @@ class Stage67 final : public Component {
     Ref<ObjectMovement> _car1;
     Ref<ObjectMovement> _car2;
     Ref<Enermy> _enemy;
-    std::vector<Ref<SceneObject>> _listPath;
+    List<Ref<SceneObject>, 2> _listPath;
     Ref<SwitchObject> _panel;
     Ref<SwitchObject> _obstacle;
     Ref<SceneObject> _jumpInPos;

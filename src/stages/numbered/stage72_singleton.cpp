@@ -4,7 +4,7 @@ namespace {
 
 /// Sets everything off along its path at the first tap.
 class Stage72Singleton final : public Component {
-    std::vector<Ref<PathTween>> _pathMovement;
+    List<Ref<PathTween>> _pathMovement;
     FIELDS(_pathMovement)
 
     void Enabled() override { ListenWhileEnabled(TapToStart::TapOnObj, &Stage72Singleton::Activate); }

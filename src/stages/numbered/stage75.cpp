@@ -72,7 +72,7 @@ class Stage75 final : public Component {
     Ref<SceneObject> _doorPath;
     Ref<BlockBarrelCheckBox> _blockBarrelCheck;
     Ref<SceneObject> _door;
-    std::vector<Ref<SceneObject>> _listFire;
+    List<Ref<SceneObject>> _listFire;
     FIELDS(_enemy, _signCaution1, _signCaution2, _canBreakFloor, _tntBarrel, _barrel, _floor, _konnanPath, _escapePath,
            _doorPath, _blockBarrelCheck, _door, _listFire)
 

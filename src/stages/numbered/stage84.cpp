@@ -60,7 +60,7 @@ private:
 
     Ref<SceneObject> _door1;
     Ref<SceneObject> _door2;
-    std::vector<Ref<RobbedObject>> _listObject;
+    List<Ref<RobbedObject>> _listObject;
     Ref<SceneObject> _helicopter;
     Ref<RopeLine> _rope;
     Ref<SceneObject> _fakeRope;

@@ -24,7 +24,7 @@ class Stage98 final : public Component {
     /// Kinematic until the torch is shot.
     Ref<RigidBody> _torchTop;
     /// Kinematic until the charge goes off.
-    std::vector<Ref<RigidBody>> _listIce;
+    List<Ref<RigidBody>> _listIce;
     Ref<ObjectMovement> _enemy1;
     Ref<ObjectMovement> _enemy2;
     Ref<Animator> _enemyAnim1;

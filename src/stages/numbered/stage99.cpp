@@ -1,4 +1,4 @@
-#include "stages/numbered/elevator99.h"
+#include "stages/shared/elevator.h"
 
 namespace {
 

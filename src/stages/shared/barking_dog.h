@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blocks/characters/dog_text.h"
 #include "stages/script.h"
 
 /// The dog runs to a world x and barks there, with its label moved to `labelPlace`. `DogText::OnClear` follows.

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "stages/script.h"
-#include "stages/underscore/stage_89_characters.h"
 
 /// The base of the stages in which a lever lets a bear out of its cage. A second after it is let out, it walks its
 /// legs from wherever it stands, and strikes.
 class CagedBear : public Component {
 protected:
-    /// Two legs to the right and nearer, a strike, and the target's death.
-    Routine AttackTarget(Ref<Stage_89_Enemy> target) {
+    /// Two legs to the right and nearer, a strike, and the target's death: his `Death()`.
+    template <class Target>
+    Routine AttackTarget(Ref<Target> target) {
         co_await SetOff();
         co_await Walk(135, {3, 0, -3});
         co_await Walk(45, {3, 0, 2});
@@ -16,8 +16,9 @@ protected:
         target->Death();
     }
 
-    /// A short way to the right, a strike, and the death of the person to protect.
-    Routine AttackPerson(Ref<Stage_89_Player> person) {
+    /// A short way to the right, a strike, and the death of the person to protect: his `Death()`.
+    template <class Person>
+    Routine AttackPerson(Ref<Person> person) {
         co_await SetOff();
         co_await Tween().LocalMoveX(Bear, Bear->LocalPosition().x + 1.5f, 0.75f).Linear();
         co_await Maul();

@@ -19,10 +19,10 @@ protected:
     Ref<ObjectMovement> Mover() const { return Get<ObjectMovement>(); }
 
     /// The children of each are a leg's points.
-    std::vector<Ref<SceneObject>> _listPath;
-    std::vector<float> _listSpeed;
-    std::vector<float> _listDelay;
-    std::vector<int> _listAnim;
+    List<Ref<SceneObject>> _listPath;
+    List<float> _listSpeed;
+    List<float> _listDelay;
+    List<int> _listAnim;
     int _step = 0;
 
 private:

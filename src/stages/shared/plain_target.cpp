@@ -1,8 +1,8 @@
 #include "stages/shared/plain_target.h"
 
 #include "blocks/actions.h"
+#include "blocks/characters/enermy.h"
 #include "blocks/hazards/hurt_object_controller.h"
-#include "stages/underscore/stage_46.h"
 
 void PlainTarget::FirstActive() {
     ShowIdlePose();
@@ -10,7 +10,7 @@ void PlainTarget::FirstActive() {
 }
 
 bool PlainTarget::IsStruckBy(Ref<Collider> other) const {
-    return IsHurtObject(other) && (Stage_46::Instance() || IsAlive());
+    return IsHurtObject(other) && (DeadCanDieAgain() || IsAlive());
 }
 
 void PlainTarget::GameOver() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blocks/movement/custom_follow.h"
 #include "stages/script.h"
 
 /// A rider who stands on a stand-in body: once it is let go, he keeps his height above it, wherever it falls.

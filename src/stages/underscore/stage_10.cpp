@@ -1,3 +1,4 @@
+#include "blocks/movement/path_follow.h"
 #include "core/object_properties.h"
 #include "engine/rope/rope_solver.h"
 #include "stages/script.h"
@@ -30,7 +31,7 @@ private:
 
     int ElevatorStage = 1;
     Ref<SceneObject> Elevator;
-    std::vector<Ref<SceneObject>> Ropes;
+    List<Ref<SceneObject>> Ropes;
     Ref<SceneObject> Enemy;
     /// Where the car stops at each floor; the children are his way along that floor.
     Ref<SceneObject> PathFloor_1, PathFloor_2, PathFloor_3;

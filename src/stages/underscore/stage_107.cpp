@@ -55,7 +55,7 @@ private:
 
 /// The plank under the elephant. The first landing is the one that it starts with.
 class Stage_107_Plank final : public Component {
-    std::vector<Ref<SceneObject>> Child;
+    List<Ref<SceneObject>> Child;
     int _idx = -2;
     FIELDS(Child)
 

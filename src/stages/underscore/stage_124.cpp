@@ -30,12 +30,12 @@ public:
 private:
     Ref<SwitchObject> Tnt;
     Ref<RigidBody> TntBody;
-    std::vector<Ref<SceneObject>> Box;
+    List<Ref<SceneObject>> Box;
     Ref<SwitchObject> Flevel;
     Ref<TweenComponent> Level;
     Ref<TweenComponent> Saw;
     float Force = 0;
-    std::vector<Ref<TweenComponent>> Spring;
+    List<Ref<TweenComponent>> Spring;
     FIELDS(Tnt, TntBody, Box, Flevel, Level, Saw, Force, Spring)
 
     void Enabled() override {

@@ -18,7 +18,7 @@ class Stage_131 final : public Component {
     Ref<TweenComponent> Door;
     Ref<SwitchObject> Flevel;
     Ref<TweenComponent> Level;
-    std::vector<Ref<RotationTween>> Saw;
+    List<Ref<RotationTween>> Saw;
     FIELDS(Frope1, Frope2, Frope3, Fdoor, Door, Flevel, Level, Saw)
 
     void Enabled() override {

@@ -22,8 +22,8 @@ class Stage_132 final : public Component {
     Ref<TweenComponent> Level1;
     Ref<TweenComponent> Level2;
     Ref<TweenComponent> Saw;
-    std::vector<Ref<SceneObject>> Bar;
-    std::vector<Ref<SceneObject>> ExploseBar;
+    List<Ref<SceneObject>> Bar;
+    List<Ref<SceneObject>> ExploseBar;
     Ref<SceneObject> Platform1;
     Ref<SceneObject> Platform2;
     Ref<SceneObject> P1;

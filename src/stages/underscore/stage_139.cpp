@@ -1,56 +1,23 @@
-#include "stages/script.h"
+#include "stages/shared/bleeding_end.h"
+#include "stages/shared/hanging_charge_gun.h"
 
 namespace {
 
 /// The villain: a killing object ends him, and the stage is won 2 s later.
-class Stage_139_Enemy final : public Enermy {
-    void TriggerEnter(Ref<Collider> other) override {
-        if (!IsHurtObject(other)) return;
-        AnimatorOf(Object())->SetEnabled(false);
-        SpillBloodAtHip(Object());
-        GameClear(false);
-    }
-};
-
+class Stage_139_Enemy final : public BleedingEnd<true> {};
 /// Someone to protect: a killing object ends him, and the stage is lost 2 s later.
-class Stage_139_Player final : public Enermy {
-    void TriggerEnter(Ref<Collider> other) override {
-        if (!IsHurtObject(other)) return;
-        AnimatorOf(Object())->SetEnabled(false);
-        SpillBloodAtHip(Object());
-        GameOver(false);
-    }
-};
+class Stage_139_Player final : public BleedingEnd<false> {};
 
 /// A charge hangs on a rope over the friend, who stands near the villain downstairs. The door sends the friend up to
 /// the floor above; the rope lets the charge fall and roll to the villain; a shot at the charge, or the gun's bullet,
 /// sets it off where it is.
-class Stage_139 final : public Component {
+class Stage_139 final : public HangingChargeGun {
     static constexpr Vec3 kBlastOffset{0, 1, -1};
 
     Ref<Stage_139_Player> Enemy;
-    Ref<SwitchObject> Door;
-    Ref<TweenComponent> Door1;
-    Ref<TweenComponent> Door2;
     Ref<SceneObject> HurtObject;
-    Ref<SwitchObject> Barrel;
-    Ref<SwitchObject> Gun;
-    Ref<TweenComponent> Bullet;
-    Ref<TweenComponent> Bullet2;
-    Ref<SwitchObject> RopeFake;
-    Ref<RigidBody> BarelBody;
-    Ref<SceneObject> AimSign;
     Ref<RopeLine> Rope;
-    FIELDS(Enemy, Door, Door1, Door2, HurtObject, Barrel, Gun, Bullet, Bullet2, RopeFake, BarelBody, AimSign, Rope)
-
-    bool _dropBarrel = false;
-
-    void Enabled() override {
-        ListenWhileEnabled(Door->SwitchEvent, &Stage_139::MovePlayer);
-        ListenWhileEnabled(Barrel->SwitchEvent, &Stage_139::Explose);
-        ListenWhileEnabled(RopeFake->SwitchEvent, &Stage_139::DropBarrel);
-        ListenWhileEnabled(Gun->SwitchEvent, &Stage_139::Shoot);
-    }
+    FIELDS(Enemy, HurtObject, Rope)
 
     /// The killing blast stays where the charge went off.
     void Explode(Ref<SceneObject> charge) {
@@ -63,31 +30,21 @@ class Stage_139 final : public Component {
         Hide(charge);
     }
 
-    void Explose(bool, Ref<SceneObject> charge) { Explode(charge); }
+    void Explose(bool, Ref<SceneObject> charge) override { Explode(charge); }
 
-    void Shoot() {
-        Hide(AimSign);
-        if (_dropBarrel) {
-            Show(Bullet2->Object());
-            return;
-        }
-        Show(Bullet->Object());
-        Tween().Sequence().Interval(Bullet->Duration()).Call([this] {
-            Hide(Bullet->Object());
-            Explode(Barrel->Object());
-        });
+    void BulletArrives() override {
+        Hide(Bullet->Object());
+        Explode(Barrel->Object());
     }
 
-    void DropBarrel() {
-        _dropBarrel = true;
-        BarelBody->SetFrozen(Freeze::None);
-        WeighDown(BarelBody);
+    void DropBarrel() override {
+        HangingChargeGun::DropBarrel();
         if (!Barrel->Object()->IsActive()) return;
         Tween().Sequence().Keyed(this).Interval(1).Call([] { HintIndicator::ShowAimByIndex(3); });
     }
 
     /// Through the lower door, and out of the upper one.
-    void MovePlayer() {
+    void MovePlayer() override {
         Door1->PlayForward();
         const Ref<SceneObject> friendly = Enemy->Object();
         Tween()

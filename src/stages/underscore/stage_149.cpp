@@ -24,7 +24,7 @@ class Stage_149 final : public Singleton<Stage_149> {
     static constexpr float kTossSeconds = 1.5f;
 
     Ref<RigidBody> Player;
-    std::vector<Ref<TweenComponent>> Spring;
+    List<Ref<TweenComponent>> Spring;
     Ref<SwitchObject> Tnt;
     Ref<SceneObject> HurtObject;
     FIELDS(Player, Spring, Tnt, HurtObject)

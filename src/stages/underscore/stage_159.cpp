@@ -15,7 +15,7 @@ constexpr float kPause = 0.2f;
 /// A shot charge sets off its neighbours, and they theirs, bursting cubes on the way, until the chain reaches the
 /// villain or runs out. Names decide: "TNT" carries the chain on, and "Tnt_R" and "Tnt_L" hang from the two ropes.
 class Stage_159 final : public Component {
-    std::vector<Ref<SwitchObject>> ListTNT;
+    List<Ref<SwitchObject>> ListTNT;
     Ref<Enermy> Target;
     Ref<SwitchObject> FR1, FR2;
     Ref<RigidBody> B1, B2;

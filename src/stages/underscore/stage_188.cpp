@@ -39,7 +39,7 @@ class Stage_188 final : public Component {
 
     Ref<SceneObject> Root;
     /// Each has a collider, off until the first tap, and a position tween that fires it.
-    std::vector<Ref<SceneObject>> Spike;
+    List<Ref<SceneObject>> Spike;
     Ref<SwitchObject> Target;
     FIELDS(Root, Spike, Target)
 

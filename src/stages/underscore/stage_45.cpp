@@ -87,7 +87,7 @@ public:
     }
 
 private:
-    std::vector<Ref<SwitchObject>> Wall;
+    List<Ref<SwitchObject>> Wall;
     Ref<Enermy> Main;
     Ref<SwitchObject> Grave;
     /// The chaser, hidden at first.

@@ -43,7 +43,7 @@ private:
     static constexpr float kDogLeavesAfter = 0.5f;
 
     Ref<SwitchObject> FakeChair;
-    std::vector<Ref<SwitchObject>> FakeHouse;
+    List<Ref<SwitchObject>> FakeHouse;
     Ref<SwitchObject> Stick;
     Ref<SceneObject> Chair;
     Ref<SceneObject> House;

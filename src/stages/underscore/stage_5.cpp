@@ -1,3 +1,4 @@
+#include "blocks/movement/path_follow.h"
 #include "engine/animation/clip_player.h"
 #include "engine/visual/mesh_renderer.h"
 #include "stages/script.h"
@@ -11,8 +12,8 @@ class Stage_5 final : public Component {
 
     Ref<SwitchObject> TorchTrigger;
     Ref<SceneObject> TorchBreak;
-    std::vector<Ref<SceneObject>> Fences;
-    std::vector<Ref<SceneObject>> FireParticles;
+    List<Ref<SceneObject>> Fences;
+    List<Ref<SceneObject>> FireParticles;
     Ref<ParticleSystem> TorchParticle;
     Ref<SceneObject> Bear;
     Material BurnMaterial;

@@ -1,69 +1,33 @@
-#include "stages/script.h"
+#include "stages/shared/bleeding_end.h"
+#include "stages/shared/hanging_charge_gun.h"
 
 namespace {
 
-/// Bleeds and dies of any hurt object, armed or not.
-class Stage_57_Enemy final : public Enermy {
-    void TriggerEnter(Ref<Collider> other) override {
-        if (!IsHurtObject(other)) return;
-        AnimatorSelf()->SetEnabled(false);
-        SpillBloodAtHip(Object());
-        GameClear(false);
-    }
-};
-
+/// The target, who bleeds and dies of any killing object.
+class Stage_57_Enemy final : public BleedingEnd<true> {};
 /// The person to protect, who dies as the target does.
-class Stage_57_Player final : public Enermy {
-    void TriggerEnter(Ref<Collider> other) override {
-        if (!IsHurtObject(other)) return;
-        AnimatorSelf()->SetEnabled(false);
-        SpillBloodAtHip(Object());
-        GameOver(false);
-    }
-};
+class Stage_57_Player final : public BleedingEnd<false> {};
 
 /// An explosive barrel hangs too close to a bystander. Its rope drops it to the ground floor, a door sends the target
 /// down there, and a gun sets it off if it still hangs.
-class Stage_57 final : public Component {
+class Stage_57 final : public HangingChargeGun {
     static constexpr float kBlastReach = 4;
 
     Ref<Enermy> Player;
     Ref<Enermy> Enemy;
-    Ref<SwitchObject> Door;
-    Ref<TweenComponent> Door1;
-    Ref<TweenComponent> Door2;
-    Ref<SwitchObject> Barrel;
-    Ref<SwitchObject> Gun;
-    /// The flight at the hanging barrel. Both flights play when they are shown.
-    Ref<TweenComponent> Bullet;
-    /// The flight once the barrel is out of the way.
-    Ref<TweenComponent> Bullet2;
-    Ref<SwitchObject> RopeFake;
-    Ref<RigidBody> BarelBody;
-    Ref<SceneObject> AimSign;
-    FIELDS(Player, Enemy, Door, Door1, Door2, Barrel, Gun, Bullet, Bullet2, RopeFake, BarelBody, AimSign)
+    FIELDS(Player, Enemy)
 
-    bool _dropBarrel = false;
     TweenSequence _seq;
-
-    void Enabled() override {
-        ListenWhileEnabled(Door->SwitchEvent, &Stage_57::MovePlayer);
-        ListenWhileEnabled(Barrel->SwitchEvent, &Stage_57::Explose);
-        ListenWhileEnabled(RopeFake->SwitchEvent, &Stage_57::DropBarrel);
-        ListenWhileEnabled(Gun->SwitchEvent, &Stage_57::Shoot);
-    }
 
     void Disabled() override { Tween().Kill(this); }
 
-    void DropBarrel() {
-        _dropBarrel = true;
-        BarelBody->SetFrozen(Freeze::None);
-        WeighDown(BarelBody);
+    void DropBarrel() override {
+        HangingChargeGun::DropBarrel();
         HintIndicator::HideAimByIndex(1);
         ShowHintAfter(this, 0.9f, 2);
     }
 
-    void Explose(bool, Ref<SceneObject> barrel) {
+    void Explose(bool, Ref<SceneObject> barrel) override {
         // The bystander comes first, so that a blast which reaches both loses the stage.
         if (DistanceBetween(Player, barrel) <= kBlastReach) Player->GameOver(true);
         if (DistanceBetween(Enemy, barrel) <= kBlastReach) {
@@ -74,14 +38,7 @@ class Stage_57 final : public Component {
         BlowUp(barrel, kAboveAndInFront);
     }
 
-    void Shoot() {
-        Hide(AimSign);
-        if (_dropBarrel) return Show(Bullet2);
-        Show(Bullet);
-        Tween().Sequence().Interval(Bullet->Duration()).Call([this] { BulletArrives(); });
-    }
-
-    void BulletArrives() {
+    void BulletArrives() override {
         Hide(Bullet);
         if (!IsActive(Barrel)) return;
         Player->GameOver(true);
@@ -89,7 +46,7 @@ class Stage_57 final : public Component {
     }
 
     /// The target leaves by the upper door and comes out of the lower one.
-    void MovePlayer() {
+    void MovePlayer() override {
         Door1->PlayForward();
         _seq = Tween().Sequence();
         _seq.Interval(Door1->Duration());

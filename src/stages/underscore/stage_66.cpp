@@ -24,7 +24,7 @@ private:
     Ref<TweenComponent> Door1;
     Ref<TweenComponent> Door2;
     Ref<TweenComponent> LevelBase;
-    std::vector<Ref<RigidBody>> Spike;
+    List<Ref<RigidBody>> Spike;
     FIELDS(Top, Down, Level, DoorTop, DoorDown, Door1, Door2, LevelBase, Spike)
 
     bool _moveTop = false;

@@ -25,7 +25,7 @@ private:
     /// Hidden until the crate goes off, and then left where it went off.
     Ref<SceneObject> HurtObj;
     /// The spring's bounce.
-    std::vector<Ref<TweenComponent>> Spring;
+    List<Ref<TweenComponent>> Spring;
     FIELDS(Force, HurtObj, Spring)
 
     bool _jump = false;
@@ -45,7 +45,7 @@ private:
 /// The gun's bullet. It bursts the spring if it gets there.
 class Stage_83_bullet final : public Component {
     /// The parts of the spring.
-    std::vector<Ref<SceneObject>> Spring;
+    List<Ref<SceneObject>> Spring;
     FIELDS(Spring)
 
     void TriggerEnter(Ref<Collider> other) override {

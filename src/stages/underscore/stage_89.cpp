@@ -1,4 +1,5 @@
 #include "stages/shared/caged_bear.h"
+#include "stages/underscore/stage_89_characters.h"
 
 namespace {
 

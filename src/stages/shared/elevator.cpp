@@ -1,4 +1,4 @@
-#include "stages/numbered/elevator99.h"
+#include "stages/shared/elevator.h"
 
 REGISTER_COMPONENT(Elevator99)
 REGISTER_COMPONENT(Enemy99)

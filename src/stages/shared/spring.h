@@ -13,6 +13,6 @@ public:
     }
 
 private:
-    std::vector<Ref<TweenComponent>> activedTweens;
+    List<Ref<TweenComponent>> activedTweens;
     FIELDS(activedTweens)
 };
