@@ -330,8 +330,10 @@ private:
     }
 
     void CheckOtherRoute(const Route& route) {
+        PictureRules pictures(_stage, route, kScreens[0], false, nullptr);
         Play(fmt::format("on route \"{}\"", route.name), {}, [&](Playthrough& game) {
             PlayRoute(game, route, {.beforeTap = [&](size_t index, const std::optional<Aim>& aim) {
+                          if (checkPictures) pictures.BeforeTapOfAnotherRoute(index);
                           const Tap& tap = route.taps[index];
                           if (aim && aim->TapArea() != Vec2{}) return;
                           Note(Rule::Puzzle, tap.where,
@@ -342,6 +344,7 @@ private:
                  fmt::format("route \"{}\" ends in {}, not {}", route.name, NameOf(game.Result()),
                              NameOf(route.expected)));
         });
+        for (const auto& [where, what] : pictures.Findings()) Note(Rule::Picture, where, what);
     }
 
     void CheckRetries(const Route& win) {

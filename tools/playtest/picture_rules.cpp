@@ -145,6 +145,48 @@ float Area(const UIRect& rect) {
     return rect.Empty() ? 0 : rect.Size().x * rect.Size().y;
 }
 
+/// The cells of a setting's dressing that belong to a piece of it, such as a clock or a sign, rather than to a row of
+/// walls and fronts that stands behind the whole stage as its backdrop does: a patch smaller than so much of the
+/// screen.
+constexpr float kPieceWidthShare = 0.3f;
+constexpr float kPieceHeightShare = 0.2f;
+
+std::vector<bool> DressingPieces(const Picture& picture) {
+    const int columns = picture.Columns(), rows = picture.Rows();
+    std::vector<bool> piece(static_cast<size_t>(columns * rows));
+    std::vector<bool> seen(piece.size());
+    std::vector<int> patch, stack;
+    for (int start = 0; start < columns * rows; ++start) {
+        if (seen[static_cast<size_t>(start)] || !picture.At(start % columns, start / columns).dressing) continue;
+        patch.clear();
+        stack = {start};
+        seen[static_cast<size_t>(start)] = true;
+        glm::ivec2 low(columns, rows), high(-1);
+        while (!stack.empty()) {
+            const int cell = stack.back();
+            stack.pop_back();
+            patch.push_back(cell);
+            const glm::ivec2 at(cell % columns, cell / columns);
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+            for (const glm::ivec2 step : {glm::ivec2(1, 0), glm::ivec2(-1, 0), glm::ivec2(0, 1), glm::ivec2(0, -1)}) {
+                const glm::ivec2 next = at + step;
+                if (next.x < 0 || next.y < 0 || next.x >= columns || next.y >= rows) continue;
+                const int index = next.y * columns + next.x;
+                if (seen[static_cast<size_t>(index)] || !picture.At(next.x, next.y).dressing) continue;
+                seen[static_cast<size_t>(index)] = true;
+                stack.push_back(index);
+            }
+        }
+        const glm::ivec2 size = high - low + 1;
+        if (static_cast<float>(size.x) >= kPieceWidthShare * static_cast<float>(columns) ||
+            static_cast<float>(size.y) >= kPieceHeightShare * static_cast<float>(rows))
+            continue;
+        for (const int cell : patch) piece[static_cast<size_t>(cell)] = true;
+    }
+    return piece;
+}
+
 }  // namespace
 
 PictureRules::PictureRules(const StageFile& stage, const Route& route, glm::ivec2 screen, bool main, RedPromise* red)
@@ -331,7 +373,14 @@ void PictureRules::BeforeTap(size_t index, const Picture& picture) {
     const Tap& tap = _route.taps[index];
     const Ref<SceneObject> target = tap.target.empty() ? Ref<SceneObject>() : Aim::Find(tap.target);
     if (!target || !target->IsActive()) return;
-    InSight(target, fmt::format("\"{}\"", tap.target), fmt::format("at tap {}", index + 1), tap.where, false);
+    const std::string moment = _route.name == "win" ? fmt::format("at tap {}", index + 1)
+                                                    : fmt::format("on route \"{}\", at tap {}", _route.name, index + 1);
+    InSight(target, fmt::format("\"{}\"", tap.target), moment, tap.where, false);
+}
+
+void PictureRules::BeforeTapOfAnotherRoute(size_t index) {
+    _display = DisplayRects();
+    BeforeTap(index, Picture());
 }
 
 void PictureRules::BigEnough() {
@@ -359,10 +408,11 @@ void PictureRules::OnlyBackdropUnderDisplay(const Picture& picture,
         std::vector<std::string> elements;
     };
     std::map<std::string, Under> under;
+    const std::vector<bool> pieces = DressingPieces(picture);
     for (int row = 0; row < picture.Rows(); ++row) {
         for (int column = 0; column < picture.Columns(); ++column) {
             const Picture::Cell& cell = picture.At(column, row);
-            if (!cell.owner && !cell.dressing) continue;
+            if (!cell.owner && !pieces[static_cast<size_t>(row * picture.Columns() + column)]) continue;
             const Vec2 point = Picture::Middle(column, row);
             for (const auto& [element, rect] : display) {
                 if (!rect.Contains(point)) continue;

@@ -49,6 +49,8 @@ public:
     void FirstFrame();
     /// Just before tap `index` of the route is made.
     void BeforeTap(size_t index, const Picture& picture);
+    /// Just before tap `index` of a route other than "win", on which only what it shoots is looked at.
+    void BeforeTapOfAnotherRoute(size_t index);
     /// After each frame of play, and of the second that follows the outcome.
     void AfterFrame();
     /// When the route and the second after it are over.

@@ -23,13 +23,15 @@ class Explosion final : public Component {
     }
 };
 
-/// Gives the switch on its object the sound of an explosion.
+/// Gives the switch on its object the sound of an explosion. `ActiveSound` sounds it at another moment too: when
+/// something else sets the charge off.
 class TNTSound final : public Component {
     void Enabled() override {
         if (const auto charge = Get<SwitchObject>()) ListenWhileEnabled(charge->SwitchEvent, &TNTSound::ActiveSound);
     }
 
     void ActiveSound() { PlayBlastSound(); }
+    CALLS(ActiveSound)
 };
 
 /// Marks an explosion.

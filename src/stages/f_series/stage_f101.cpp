@@ -63,7 +63,7 @@ class Stage_F101 final : public Component {
             .Linear()
             .OnComplete([=, this, &dropped] {
                 dropped = true;
-                Tween().Sequence().Interval(kPause).Call([=, this] {
+                Tween().DelayedCall(kPause, [=, this] {
                     if (_open && !(heedsWall && _dropWall)) Escape(man, first);
                 });
             });
@@ -72,7 +72,7 @@ class Stage_F101 final : public Component {
     void OpenDoor() {
         TweenOn(Door)->PlayForward();
         _open = true;
-        Tween().Sequence().Interval(kPause).Call([this] {
+        Tween().DelayedCall(kPause, [this] {
             if (_dropWall) return;
             if (_dropA) Escape(E1, kFirstLegA);
             if (_dropB) Escape(E2, kFirstLegB);
@@ -101,9 +101,9 @@ class Stage_F101 final : public Component {
 
     void FireUp() {
         Fire->SetActive(true);
-        Tween().Sequence().Interval(kFloorDelay).Call([this] { Floor->SetActive(true); });
+        Tween().DelayedCall(kFloorDelay, [this] { Floor->SetActive(true); });
         // The protected man's death is asked for first, so that when both burn the stage is lost.
-        Tween().Sequence().Interval(kBurnDelay).Call([this] {
+        Tween().DelayedCall(kBurnDelay, [this] {
             if (!_dropA) E1->GameOver(false);
             if (!_dropB) E2->GameClear(false);
         });

@@ -50,13 +50,13 @@ class Stage_F106 final : public Component {
     }
 
     void StartGame() {
-        Tween().Sequence().Interval(2).Call([this] { Block1->SetActive(true); });
-        Tween().Sequence().Interval(5).Call([this] { Block2->SetActive(true); });
+        Tween().DelayedCall(2, [this] { Block1->SetActive(true); });
+        Tween().DelayedCall(5, [this] { Block2->SetActive(true); });
 
         Tween().LocalMoveZ(Car2, -130, 6.5f).Relative().Linear().OnComplete([this] {
             if (!_drop) Tween().LocalMoveZ(Car2, -50, 2.5f).Relative().Linear();
         });
-        Tween().Sequence().Interval(2.5f).Call([this] {
+        Tween().DelayedCall(2.5f, [this] {
             Tween().LocalMoveZ(Car1, 35, 1.75f).Relative().Linear().OnComplete([this] {
                 if (_drop) return;
                 Tween().LocalMoveZ(Car1, 15, 0.75f).Relative().Linear().OnComplete([this] {
@@ -89,7 +89,7 @@ class Stage_F106 final : public Component {
 
         Enemy->IdleAnimation();
         Tween().Kill(TransformOf(Thief()));
-        Tween().Sequence().Interval(1).Call([this] { RunForGem(); });
+        Tween().DelayedCall(1, [this] { RunForGem(); });
     }
 
     /// He runs out to the gem at 8 units a second, takes it, walks back to the pavement and off down the street.
@@ -144,7 +144,7 @@ class Stage_F106 final : public Component {
         Gem->Object()->SetActive(false);
         RealGem->Object()->SetPosition(Gem->Object()->Position());
         RealGem->Object()->SetActive(true);
-        Tween().Sequence().Interval(0.25f).Call([this] { Tween().Kill(TransformOf(Car2)); });
+        Tween().DelayedCall(0.25f, [this] { Tween().Kill(TransformOf(Car2)); });
     }
 };
 
@@ -159,7 +159,7 @@ class Stage_F106_Car final : public Component {
         const Ref<TweenComponent> drive = TweenOn(Object());
         if (!drive || !drive->IsEnabled()) return;
         drive->SetEnabled(false);
-        Tween().Sequence().Interval(1).Call([this, drive] {
+        Tween().DelayedCall(1, [this, drive] {
             if (const Ref<Collider> body = Get<Collider>()) body->SetEnabled(false);
             drive->SetEnabled(true);
         });

@@ -45,7 +45,6 @@ class Stage_F108 final : public Component {
     void Explode(bool, Ref<SceneObject> box) {
         box->SetActive(false);
         SpawnBlast(box->Position() + kBlastOffset, box->Parent());
-        PlayBlastSound();
         if (!_drop) return;
         if (!_break) ForceE.y = kHighThrow;
         Throw();

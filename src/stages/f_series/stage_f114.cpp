@@ -35,10 +35,13 @@ class Stage_F114 final : public Component {
         float delay = 0;
         for (const Ref<Enermy> target : Targets()) {
             delay += 1;
-            Tween().Sequence().Keyed(this).Interval(delay).Call([=, this] {
-                target->WalkSAnimation();
-                Pace(target, true);
-            });
+            Tween()
+                .DelayedCall(delay,
+                             [=, this] {
+                                 target->WalkSAnimation();
+                                 Pace(target, true);
+                             })
+                .Keyed(this);
         }
     }
 

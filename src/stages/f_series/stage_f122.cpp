@@ -21,7 +21,7 @@ public:
             }
             E1->IdleAnimation();
             OpenDoor();
-            Tween().Sequence().Interval(kDoorPause).Call([this] {
+            Tween().DelayedCall(kDoorPause, [this] {
                 E1->WalkSAnimation();
                 GoThrough();
             });
@@ -45,6 +45,7 @@ private:
     /// The attachment of each rope that its holder keeps.
     static constexpr int kHeldEnd = 1;
 
+    /// The fake ropes only take the shot.
     Ref<SwitchObject> FRope1;
     Ref<SwitchObject> FRope2;
     Ref<RigidBody> Box1;
@@ -70,8 +71,6 @@ private:
     void Enabled() override {
         ListenWhileEnabled(B1->SwitchEvent, &Stage_F122::Break1);
         ListenWhileEnabled(B2->SwitchEvent, &Stage_F122::ShowSpike);
-        ListenWhileEnabled(FRope1->SwitchEvent, &Stage_F122::CutRope);
-        ListenWhileEnabled(FRope2->SwitchEvent, &Stage_F122::CutRope2);
         ListenWhileEnabled(Floor->SwitchEvent, &Stage_F122::BreakFloor);
         ListenWhileEnabled(Door->SwitchEvent, &Stage_F122::OpenDoor);
     }
@@ -107,7 +106,7 @@ private:
             }
         }
         if (_breakFloor) return;
-        Tween().Sequence().Interval(kWorkmanDelay).Call([this] {
+        Tween().DelayedCall(kWorkmanDelay, [this] {
             if (_breakFloor) return;
             E2->WalkSAnimation();
             Face(E2, -90);
@@ -142,10 +141,6 @@ private:
             E1->GameOverWithoutDeath();
         });
     }
-
-    // The fake ropes only take the shot.
-    void CutRope() {}
-    void CutRope2() {}
 };
 
 /// The floor under the crate: its first landing sends the villain walking.

@@ -27,6 +27,7 @@ private:
     Ref<SwitchObject> Tnt1;
     Ref<SwitchObject> Tnt2;
     Ref<SwitchObject> Floor;
+    /// The box only bursts, as every cracked block does.
     Ref<SwitchObject> Box;
     Ref<RigidBody> Weight;
     Vec3 Force{};
@@ -37,13 +38,10 @@ private:
         ListenWhileEnabled(Tnt1->SwitchEvent, &Stage_F129::Explode);
         ListenWhileEnabled(Tnt2->SwitchEvent, &Stage_F129::Explode);
         ListenWhileEnabled(Floor->SwitchEvent, &Stage_F129::BreakFloor);
-        ListenWhileEnabled(Box->SwitchEvent, &Stage_F129::BreakBox);
     }
 
     void Explode(bool, Ref<SceneObject> g) { Hide(g); }
     void BreakFloor() { Weight->SetKinematic(false); }
-    /// The box only bursts, as every cracked block does.
-    void BreakBox() {}
 };
 
 /// On the seesaw: the weight's first landing tips it and throws the first charge.

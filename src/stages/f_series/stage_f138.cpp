@@ -7,7 +7,7 @@ class Stage_F138_Bullet final : public Component {
     static constexpr float kArmSeconds = 0.1f;
 
     void Enabled() override {
-        Tween().Sequence().Interval(kArmSeconds).Call([this] {
+        Tween().DelayedCall(kArmSeconds, [this] {
             if (const Ref<Collider> collider = Object()->Get<Collider>()) collider->SetTrigger(false);
         });
     }
@@ -158,7 +158,7 @@ class Stage_F138 final : public Component {
         _escape = true;
         for (const Ref<Enermy> each : Gunmen()) AnimatorOf(each)->SetTrigger("Idle");
         SetAllActive(Mark, true);
-        Tween().Sequence().Interval(kMarkSeconds).Call([this] {
+        Tween().DelayedCall(kMarkSeconds, [this] {
             SetAllActive(Mark, false);
             Flee(Gunmen(), -90, -kRunLength);
             Flee(Police(), 90, kRunLength);

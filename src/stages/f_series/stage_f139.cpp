@@ -39,7 +39,7 @@ class Stage_F139 final : public Component {
         Fan->PlayForward();
         TopTrigger->SetActive(true);
         PlayTweenOn(lever);
-        Tween().Sequence().Interval(kWalkDelay).Call([this] {
+        Tween().DelayedCall(kWalkDelay, [this] {
             Face(E, 90);
             E->WalkSAnimation();
             Tween().LocalMoveX(E, kWalkTo, kWalkSeconds).Linear().OnComplete([this] {

@@ -102,7 +102,7 @@ private:
         }
         if (Posion) {
             fumes->SetActive(true);
-            Tween().Sequence().Interval(kPoisonSeconds).Call(kill);
+            Tween().DelayedCall(kPoisonSeconds, kill);
         }
     }
 

@@ -53,13 +53,13 @@ class Stage_F149 final : public Component {
     void Shoot() {
         if (const Ref<SceneObject> beam = Beam[static_cast<std::size_t>(idx)]) beam->SetActive(true);
         if (idx == 1) {
-            Tween().Sequence().Interval(kBeamDelay).Call([this] {
+            Tween().DelayedCall(kBeamDelay, [this] {
                 Rope->Tear(kRopeTearElement);
                 const std::vector<Ref<BoxCollider>> boxes = E1->Object()->GetAll<BoxCollider>();
                 if (boxes.size() > 1) boxes[1]->SetTrigger(false);
             });
         } else if (idx == 2) {
-            Tween().Sequence().Interval(kBeamDelay).Call([this] { E3->GameOver(true); });
+            Tween().DelayedCall(kBeamDelay, [this] { E3->GameOver(true); });
         }
     }
 

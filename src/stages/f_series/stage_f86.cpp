@@ -55,9 +55,7 @@ class Stage_F86_Tnt final : public Component {
         _swap = true;
         const Vec3 at = Object()->Position();
         Object()->SetPosition({-at.x, at.y, at.z});
-        Tween().Sequence().Keyed(this).Interval(kHintDelay).Call([] {
-            HintIndicator::ShowAimByIndex(kWrappedHintStep);
-        });
+        Tween().DelayedCall(kHintDelay, [] { HintIndicator::ShowAimByIndex(kWrappedHintStep); }).Keyed(this);
     }
 
     void Disabled() override { Tween().Kill(this); }

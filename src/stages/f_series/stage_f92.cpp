@@ -24,14 +24,14 @@ public:
 
     /// The bomb has hit the wall: it goes off, the cage breaks, and the bear goes for whoever is in the pit.
     void Explode(Ref<SceneObject> bomb) {
-        PlaySound("Explosion Tiny_06");
+        PlayBlastSound();
         SpawnHarmlessBlast(bomb->Position() + Vec3{0, 1, -1}, Object());
         bomb->SetActive(false);
         for (const Ref<SceneObject> part : BreakWall) BurstOrExplode(part);
         SetAllActive(Wall, false);
         const Ref<SceneObject> bear = Bear->Object();
         bear->SetPosition(bear->Position() + Vec3{0, 0, 2});
-        Tween().Sequence().Interval(1).Call([this, bear] {
+        Tween().DelayedCall(1, [this, bear] {
             Bear->SetTrigger("Walk");
             const float a = _drop1 ? P1->Object()->LocalPosition().x : _drop2 ? P2->Object()->LocalPosition().x : 0;
             const float x = bear->LocalPosition().x;
@@ -96,7 +96,7 @@ private:
         const Ref<SceneObject> body = P1->Object();
         Tween().LocalMoveY(body, body->LocalPosition().y - 4.75f, 0.35625f).Linear();
         const bool cut = _cutRope;
-        Tween().Sequence().Interval(1).Call([this, cut] {
+        Tween().DelayedCall(1, [this, cut] {
             if (cut) {
                 WalkLeft(P1, 3).OnComplete([this] { P1->IdleAnimation(); });
             } else {
@@ -128,8 +128,8 @@ private:
 
     void BearAttack() {
         Bear->SetTrigger("Attack");
-        if (_drop1) Tween().Sequence().Interval(1.1f).Call([this] { P1->GameClear(true); });
-        if (_drop2) Tween().Sequence().Interval(1).Call([this] { P2->GameOver(true); });
+        if (_drop1) Tween().DelayedCall(1.1f, [this] { P1->GameClear(true); });
+        if (_drop2) Tween().DelayedCall(1, [this] { P2->GameOver(true); });
     }
 };
 

@@ -102,7 +102,7 @@ class KBomb final : public Component {
         const Ref<SceneObject> blast = SpawnDeadlyBlast(bomb->Position(), bomb->Parent());
         SetBlastRadius(blast, 1);
         Destroy(bomb);
-        PlaySound("Explosion Tiny_06");
+        PlayBlastSound();
     }
 
     static void Fire(Ref<SceneObject> floor) {

@@ -100,7 +100,6 @@ class KStage6 final : public Component {
         const Ref<SceneObject> blast = SpawnDeadlyBlast(charge->LocalPosition(), Object());
         blast->SetLocalPosition(charge->LocalPosition());
         SetBlastRadius(blast, 1);
-        PlayBlastSound();
         KinhLon->TriggerSwitch();
         KinhLonTop->TriggerSwitch();
         WaterOnFloorHeight += kLargePaneWater;

@@ -39,13 +39,10 @@ class KStage9 final : public Component {
 
     void FirstActive() override {
         Listen(Barrel->SwitchEvent, &KStage9::Explose);
-        Listen(RopeFake->SwitchEvent, &KStage9::DropBarrel);
         Listen(TNT->SwitchEvent, &KStage9::BreakingTNT);
     }
 
     void Explose(bool, Ref<SceneObject> barrel) { SpawnBlast(barrel->Position() + Vec3{0, 1, -1}, Object()); }
-
-    void DropBarrel() {}
 
     void BreakingTNT() {
         RopeFake->Object()->SetActive(false);

@@ -37,8 +37,6 @@ class Stage2Board final : public Component {
             _listDesiredPosOfPoliceBoard.push_back(point->Position());
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void BoardPoliceTouched() {
         ++_shotPoiceBoatTime;
         if (!_boardPolice->Get<RigidBody>()) return;

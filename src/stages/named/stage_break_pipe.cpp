@@ -89,10 +89,13 @@ class StageBreakPipe final : public Component {
         }
         Show(_particleWater);
         if (_isPipeExitBreak) {
-            Tween().Sequence().Keyed(Object()).Interval(kWalkDelay).Call([this] {
-                StartEscape();
-                ActiveWater();
-            });
+            Tween()
+                .DelayedCall(kWalkDelay,
+                             [this] {
+                                 StartEscape();
+                                 ActiveWater();
+                             })
+                .Keyed(Object());
             return;
         }
         Tween()

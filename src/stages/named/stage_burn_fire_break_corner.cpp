@@ -42,8 +42,6 @@ class StageBurnFireBreakCorner final : public Component {
         ListenWhileEnabled(_bloodTrigger->TriggerPlayer, &StageBurnFireBreakCorner::BloodTrigger);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void FirstActive() override {
         _bloodTrigger->Object()->SetActive(false);
         _startY = TargetObject()->LocalPosition().y;
@@ -89,7 +87,7 @@ class StageBurnFireBreakCorner final : public Component {
         if (!_playerOnStair) return;
         _objMovement->StopMove();
         if (_shouldDead) {
-            Tween().Sequence().Keyed(this).Interval(kFallDelay).Call([this] { Fall(); });
+            Tween().DelayedCall(kFallDelay, [this] { Fall(); }).Keyed(this);
             return;
         }
         const Ref<SceneObject> him = TargetObject();

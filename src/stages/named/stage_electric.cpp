@@ -9,6 +9,7 @@ class StageElectric final : public Component {
     static constexpr Vec3 kKnockedInto{-2.5f, -1, -0.6f};
     static constexpr Vec3 kBloodAbove{0, 1.5f, -0.5f};
 
+    /// Its door swings by its own switch.
     Ref<SwitchObject> _doorSwitch;
     Ref<TriggerWithPlayer> _electricSwitch;
     Ref<TriggerWithPlayer> _doorTrigger;
@@ -29,7 +30,6 @@ class StageElectric final : public Component {
     bool _enemyOnWater = false;
 
     void Enabled() override {
-        ListenWhileEnabled(_doorSwitch->SwitchEvent, &StageElectric::DoorOpen);
         ListenWhileEnabled(_electricSwitch->TriggerPlayer, &StageElectric::WaterGotElectric);
         ListenWhileEnabled(_doorTrigger->TriggerPlayer, &StageElectric::EnemyGetForceFromDoor);
     }
@@ -76,9 +76,6 @@ class StageElectric final : public Component {
             StopStill(tile);
         }
     }
-
-    // Its door swings by its own switch.
-    void DoorOpen() {}
 
     void EnemyGetForceFromDoor() {
         _enemy->JumpStaticAnimation(0.6f);

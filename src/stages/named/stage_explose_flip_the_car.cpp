@@ -38,8 +38,6 @@ class StageExploseFlipTheCar final : public Component {
         ListenWhileEnabled(_bombOnCar->TriggerPlayer, &StageExploseFlipTheCar::BombOnCar);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     /// For an author posing him: takes his present angles.
     void SetEulerOutCar() { _outCarEulerAngle = _enemy->Object()->LocalAngles(); }
     void SetEulerStand() { _standEulerAngle = _enemy->Object()->LocalAngles(); }

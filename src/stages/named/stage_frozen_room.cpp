@@ -62,14 +62,17 @@ class StageFrozenRoom final : public Component {
     /// He dawdles a while, then heads the other way if the door lets him.
     void MoveDone() {
         if (_isEnd) return;
-        Tween().Sequence().Keyed(this).Interval(Random::Range(1.5f, 3.0f)).Call([this] {
-            if (_doorClose) return;
-            if (_MoveIn) {
-                MoveOut();
-            } else {
-                MoveIn();
-            }
-        });
+        Tween()
+            .DelayedCall(Random::Range(1.5f, 3.0f),
+                         [this] {
+                             if (_doorClose) return;
+                             if (_MoveIn) {
+                                 MoveOut();
+                             } else {
+                                 MoveIn();
+                             }
+                         })
+            .Keyed(this);
     }
 
     void DoorTrigger() {
@@ -107,7 +110,7 @@ class StageFrozenRoom final : public Component {
         _isEnd = true;
         const Ref<Enermy> frozen = _target->Get<Enermy>();
         frozen->DeadAnimation();
-        Tween().Sequence().Interval(1.5f).Call([frozen] { frozen->GameClear(false); });
+        Tween().DelayedCall(1.5f, [frozen] { frozen->GameClear(false); });
     }
 };
 

@@ -38,10 +38,8 @@ class StageHelicopter final : public Component {
         ListenWhileEnabled(TapToStart::TapOnObj, &StageHelicopter::MoveHeliCopter);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void MoveHeliCopter() {
-        Tween().Sequence().Interval(static_cast<float>(Random::Range(3, 5))).Call([this] {
+        Tween().DelayedCall(static_cast<float>(Random::Range(3, 5)), [this] {
             // A rotor shot during the wait has already brought it down: the wreck must not take off.
             if (!_rotorHit) HelicopterMove();
         });

@@ -28,7 +28,6 @@ class StageHouseDog final : public Component {
     Ref<Animator> _dogAnimator;
 
     void Enabled() override { ListenWhileEnabled(_dogHouse->SwitchEvent, &StageHouseDog::DogHouseTrigger); }
-    void Disabled() override { Tween().Kill(this); }
     void FirstActive() override { _dogAnimator = _dog->Get<Animator>(); }
 
     void DogHouseTrigger() {

@@ -51,7 +51,7 @@ class StageI104 final : public Component {
 
     Routine ActiveStage() {
         Target->FallingAnimation();
-        Tween().Sequence().Keyed(this).Interval(0.4f).Call([this] { Target->FallingBackToIdleAnimation(); });
+        Tween().DelayedCall(0.4f, [this] { Target->FallingBackToIdleAnimation(); }).Keyed(this);
         Tween().MoveY(Target->Object(), MinPosY->Position().y, 0.4f).Linear().Keyed({});
         co_await Seconds(0.2f);
         Tilt(kTilt, 0.2f);

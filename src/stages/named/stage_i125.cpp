@@ -37,7 +37,7 @@ class Stage_I125 final : public Component {
         _break = true;
         TopWater->PlayForward();
         Top->PlayForward();
-        Tween().Sequence().Interval(TopWater->Duration()).Call([this] {
+        Tween().DelayedCall(TopWater->Duration(), [this] {
             TopWater->Object()->SetActive(false);
             _drainWater = true;
             HintIndicator::ShowAimByIndex(1);

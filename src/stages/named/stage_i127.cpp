@@ -40,7 +40,7 @@ class Stage_I127 final : public Component {
         if (_count > kHitsToBlow) return;
 
         SetAllActive(Smoke, false);
-        PlaySound(AudioName::EXPLOSION_TINY_06);
+        PlayBlastSound();
         SpawnBlast(car->Position() + kBlastOffset, Object());
         car->SetActive(false);
         for (const Ref<SceneObject> wreck : {W1, W2, W3}) wreck->SetActive(false);

@@ -51,8 +51,6 @@ class StageI132 final : public Component {
         ListenToSwitches(this, ListRope, &StageI132::CutRope);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void ObjASwitch(bool, Ref<SceneObject> fired) { FireTheOthers(ListA, fired); }
     void ObjDSwitch(bool, Ref<SceneObject> fired) { FireTheOthers(ListD, fired); }
     void ObjCSwitch() { BurstThenExplodeAll(ListC); }

@@ -44,8 +44,6 @@ class StageI133 final : public Component {
         ListenToSwitches(this, ListSwitchActiveWall, &StageI133::SwitchActiveWall);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void ObjASwitch(bool, Ref<SceneObject> fired) { FireTheOthers(ListA, fired); }
     void ObjBSwitch(bool, Ref<SceneObject> fired) { FireTheOthers(ListB, fired); }
     void ObjCSwitch(bool, Ref<SceneObject> fired) { FireTheOthers(ListC, fired); }
@@ -58,7 +56,7 @@ class StageI133 final : public Component {
         for (const Ref<SceneObject> wall : ListWall) {
             Tween().LocalMoveY(wall, wall->LocalPosition().y - kWallDrop, kWallSeconds).Eased(Ease::InSine);
         }
-        Tween().Sequence().Keyed(this).Interval(kArmed).Call([this] { CanDead = true; });
+        Tween().DelayedCall(kArmed, [this] { CanDead = true; }).Keyed(this);
     }
 
     void TNTSwitch(bool, Ref<SceneObject> fired) {
@@ -68,7 +66,7 @@ class StageI133 final : public Component {
             const Ref<SceneObject> blast = Copy(ExplosionTemplate, fired->Parent());
             blast->SetActive(true);
             blast->SetPosition(fired->Position() + kBlastOffset);
-            PlaySound(AudioName::EXPLOSION_TINY_06);
+            PlayBlastSound();
         }
         if (!CanDead) return;
         const Ref<SceneObject> second = Target2->Object();

@@ -27,8 +27,6 @@ class Stage_I157 final : public Component {
         ListenWhileEnabled(TapToStart::TapOnObj, &Stage_I157::StartGame);
         ListenWhileEnabled(Floor->SwitchEvent, &Stage_I157::Break);
         ListenToSwitches(this, Breakable, &Stage_I157::BreakObj);
-        ListenWhileEnabled(Fr1->SwitchEvent, &Stage_I157::Cut);
-        ListenWhileEnabled(Fr2->SwitchEvent, &Stage_I157::Cut);
     }
 
     void StartGame() {
@@ -62,8 +60,6 @@ class Stage_I157 final : public Component {
         }
         BurstOrExplode(broken);
     }
-
-    void Cut() {}
 };
 
 REGISTER_COMPONENT(Stage_I157)

@@ -34,13 +34,14 @@ class StageI80 final : public Component {
         ListenWhileEnabled(Target->Get<Enermy>()->OnDead, &StageI80::TargetDead);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void ActiveStage() {
-        Tween().Sequence().Keyed(this).Interval(kStartDelay).Call([this] {
-            Target->MovePathManual();
-            Listen(Target->MoveDone, [] { Lose(); });
-        });
+        Tween()
+            .DelayedCall(kStartDelay,
+                         [this] {
+                             Target->MovePathManual();
+                             Listen(Target->MoveDone, [] { Lose(); });
+                         })
+            .Keyed(this);
     }
 
     void SwitchStickActive() {

@@ -166,7 +166,7 @@ class StageI93 final : public Component {
     void ActiveExplostion(bool, Ref<SceneObject>) {
         if (_exploded) return;
         _exploded = true;
-        PlaySound("Explosion Tiny_06");
+        PlayBlastSound();
         TriggerSwitchButton->Object()->Get<RigidBody>()->SetKinematic(true);
         BombObj->SetActive(false);
         Explosion->SetActive(true);

@@ -88,7 +88,7 @@ class StageI94 final : public Component {
         Tween().Scale(DangerourMark, {1.4f, 1.3f, 1.3f}, 0.2f).Linear().Keyed(TweenKey{}).OnComplete([this] {
             Tween().Scale(DangerourMark, {1.1f, 1, 1}, 0.1f).Linear().Keyed(TweenKey{});
         });
-        Tween().Sequence().Keyed(this).Interval(1).Call([this] { DangerourMark->SetLocalScale({}); });
+        Tween().DelayedCall(1, [this] { DangerourMark->SetLocalScale({}); }).Keyed(this);
     }
 
     void TargetDead() {

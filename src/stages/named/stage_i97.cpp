@@ -49,7 +49,7 @@ class StageI97 final : public Component {
     void TearRopeTNT() {
         IgnoreRopes(TntObj);
         RopeParentTNT->Object()->SetActive(false);
-        if (isBreakFloor) Tween().Sequence().Keyed(this).Interval(1.2f).Call([] { HintIndicator::ShowAimByIndex(4); });
+        if (isBreakFloor) Tween().DelayedCall(1.2f, [] { HintIndicator::ShowAimByIndex(4); }).Keyed(this);
     }
 
     void TearRopeTriangle() {

@@ -37,8 +37,6 @@ class StageI98 final : public Component {
         ListenWhileEnabled(RopeParent->SwitchEvent, &StageI98::TearRope);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void RotateConeyor(bool isToLeft) { Conveyor->Rotate(isToLeft, false); }
 
     void TNTTriggerSpring(bool value, Ref<SceneObject>) {
@@ -46,7 +44,7 @@ class StageI98 final : public Component {
         SpringObj->Get<RigidBody>()->SetKinematic(true);
         const Ref<SceneObject> zone = TriggerForceTnt->Object();
         zone->SetActive(false);
-        Tween().Sequence().Keyed(this).Interval(kRearmSeconds).Call([zone] { zone->SetActive(true); });
+        Tween().DelayedCall(kRearmSeconds, [zone] { zone->SetActive(true); }).Keyed(this);
         for (const Ref<TweenComponent> spring : SpringObj->GetAllInChildren<TweenComponent>(Search::All)) {
             spring->Rewind();
             spring->PlayForward();

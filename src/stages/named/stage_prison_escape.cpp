@@ -70,13 +70,10 @@ class StagePrisonEscape final : public Component {
     void Enabled() override {
         ListenWhileEnabled(CatsetSwitch->SwitchEvent, &StagePrisonEscape::CassetteGetShot);
         ListenWhileEnabled(LockSwitch->SwitchEvent, &StagePrisonEscape::LockGotBroke);
-        ListenWhileEnabled(TriggerPrisonerGetOnFloor->TriggerPlayer, &StagePrisonEscape::PrisionerOnTheFloor);
         ListenWhileEnabled(TriggerWardenGoToFloor2->TriggerPlayer, &StagePrisonEscape::WardenOnTheFloor);
         ListenWhileEnabled(DropSpike->SwitchEvent, &StagePrisonEscape::DroppedSpike);
         ListenWhileEnabled(Prisoner()->OnDead, &StagePrisonEscape::TargetDead);
     }
-
-    void Disabled() override { Tween().Kill(this); }
 
     void FirstActive() override {
         WardenAlreadyMoveDown = false;
@@ -111,7 +108,7 @@ class StagePrisonEscape final : public Component {
 
     void WardenAtCassette() {
         StrikePose(Warden, kStand);
-        if (PrisonerWarEscape) Tween().Sequence().Interval(kWardenTurnsBack).Call([this] { WardenMoveDown(); });
+        if (PrisonerWarEscape) Tween().DelayedCall(kWardenTurnsBack, [this] { WardenMoveDown(); });
         WardenMovement()->ResetMoveDoneEvent();
         IsWardenMoving = false;
     }
@@ -203,12 +200,10 @@ class StagePrisonEscape final : public Component {
             .Sequence()
             .Append(Tween().Scale(DangerourMark, kMarkBig, kMarkGrows).Linear())
             .Append(Tween().Scale(DangerourMark, kMarkSettled, kMarkSettles).Linear());
-        Tween().Sequence().Keyed(this).Interval(kMarkStays).Call([this] { DangerourMark->SetActive(false); });
+        Tween().DelayedCall(kMarkStays, [this] { DangerourMark->SetActive(false); }).Keyed(this);
     }
 
     void DroppedSpike() { SpikeRigid->SetKinematic(false); }
-
-    void PrisionerOnTheFloor() {}
 
     void TargetDead() {
         Tween().Kill(this);

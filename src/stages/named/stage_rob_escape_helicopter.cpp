@@ -53,21 +53,22 @@ class StageRobEscapeHelicopter final : public Component {
                            &StageRobEscapeHelicopter::HelicopterNearestBuilding1);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void ActiveStage() {
-        Tween().Sequence().Keyed(this).Interval(Random::Range(1.5f, 3.0f)).Call([this] {
-            // A rotor hit during the wait has already brought it down: it must not take off again.
-            if (_fanHit) return;
-            const Ref<SceneObject> flight = Flight();
-            Tween().LocalMoveX(flight, -2, 3.5f).Linear().Keyed(HelicopterRigid);
-            Tween()
-                .LocalMoveY(flight, flight->LocalPosition().y + 0.5f, 1)
-                .Eased(Ease::InOutSine)
-                .Looped(kEndless, LoopStyle::BackAndForth)
-                .Delayed(3)
-                .Keyed(HelicopterRigid);
-        });
+        Tween()
+            .DelayedCall(Random::Range(1.5f, 3.0f),
+                         [this] {
+                             // A rotor hit during the wait has already brought it down: it must not take off again.
+                             if (_fanHit) return;
+                             const Ref<SceneObject> flight = Flight();
+                             Tween().LocalMoveX(flight, -2, 3.5f).Linear().Keyed(HelicopterRigid);
+                             Tween()
+                                 .LocalMoveY(flight, flight->LocalPosition().y + 0.5f, 1)
+                                 .Eased(Ease::InOutSine)
+                                 .Looped(kEndless, LoopStyle::BackAndForth)
+                                 .Delayed(3)
+                                 .Keyed(HelicopterRigid);
+                         })
+            .Keyed(this);
     }
 
     void BikeLeftBroke() {
@@ -102,11 +103,14 @@ class StageRobEscapeHelicopter final : public Component {
             Target->MovePathManual();
             Robber()->RunAnimation();
             Listen(Target->MoveDone, &StageRobEscapeHelicopter::TargetOnDoor);
-            Tween().Sequence().Keyed(this).Interval(0.3f).Call([this] {
-                Tween().LocalRotate(DoorTop, DoorTop->LocalAngles() + Vec3{0, 90, 0}, 0.1f);
-            });
+            Tween()
+                .DelayedCall(0.3f,
+                             [this] {
+                                 Tween().LocalRotate(DoorTop, DoorTop->LocalAngles() + Vec3{0, 90, 0}, 0.1f);
+                             })
+                .Keyed(this);
         } else {
-            Tween().Sequence().Keyed(this).Interval(1).Call([this] { ParticleSmoke->SetActive(false); });
+            Tween().DelayedCall(1, [this] { ParticleSmoke->SetActive(false); }).Keyed(this);
         }
     }
 
@@ -124,7 +128,7 @@ class StageRobEscapeHelicopter final : public Component {
         robber->SetPosition(DoorBottom->Position() + Vec3{-2, 0, 1.5f});
         if (BelowDoorGetStuck) {
             Tween().ShakePosition(DoorBottom, 0.5f, 0.05f, 30, 90, true);
-            Tween().Sequence().Keyed(this).Interval(1.5f).Call([this] { ExploseBuilding(true); });
+            Tween().DelayedCall(1.5f, [this] { ExploseBuilding(true); }).Keyed(this);
             return;
         }
         Tween()

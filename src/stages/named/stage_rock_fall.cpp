@@ -31,7 +31,7 @@ class StageRockFall final : public Component {
     }
 
     void WoodDestroy() {
-        Tween().Sequence().Interval(0.3f).Call([this] {
+        Tween().DelayedCall(0.3f, [this] {
             for (const Ref<RigidBody> barrel : _listBarrelRigid) {
                 barrel->SetVelocity({});
                 barrel->SetKinematic(false);

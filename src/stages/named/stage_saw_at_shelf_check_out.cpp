@@ -96,10 +96,13 @@ class StageSawAtShelfCheckOut final : public Component {
         Tween().Scale(DangerMark, Vec3{1.4f, 1.3f, 1.3f}, 0.2f).Linear().OnComplete([this] {
             Tween().Scale(DangerMark, Vec3{1.1f, 1, 1}, 0.1f).Linear();
         });
-        Tween().Sequence().Keyed(this).Interval(1).Call([this] {
-            DangerMark->SetActive(false);
-            Cashier->MovePathManual();
-        });
+        Tween()
+            .DelayedCall(1,
+                         [this] {
+                             DangerMark->SetActive(false);
+                             Cashier->MovePathManual();
+                         })
+            .Keyed(this);
     }
 
     void DoorOpen() { ShowHintAfter(this, 0.5f, 3); }
@@ -129,13 +132,16 @@ class StageSawAtShelfCheckOut final : public Component {
     /// never the other.
     void CheckGameEnd() {
         Tween().Kill(SawObject);
-        Tween().Sequence().Keyed(SawObject).Interval(kVerdictDelay).Call([this] {
-            if (TargetDead == 1 && TotalAllyDead == 0) {
-                Win();
-            } else {
-                Lose();
-            }
-        });
+        Tween()
+            .DelayedCall(kVerdictDelay,
+                         [this] {
+                             if (TargetDead == 1 && TotalAllyDead == 0) {
+                                 Win();
+                             } else {
+                                 Lose();
+                             }
+                         })
+            .Keyed(SawObject);
     }
 };
 

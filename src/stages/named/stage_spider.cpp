@@ -31,8 +31,6 @@ private:
         ListenToSwitches(this, _otherTree, &StageSpider::OnTreeTrigger);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void OnTreeTrigger(bool, Ref<SceneObject> obj) {
         if (obj != _spiderTree->Object()) {
             Tween().ShakePosition(obj, 0.1f, 0.05f, 50, 90, true);

@@ -49,8 +49,6 @@ class StageTargetOnTheBed final : public Component {
         ListenWhileEnabled(Enermy::Dead, &StageTargetOnTheBed::TargetDead);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void LampBroke() {
         Tween().Fade(NightPlane, kNightAlpha, 0.2f);
         Start(GoBed());

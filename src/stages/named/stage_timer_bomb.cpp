@@ -24,28 +24,29 @@ class StageTimerBomb final : public Component {
         ListenWhileEnabled(_triggerSwitchButton->TriggerPlayer, &StageTimerBomb::ActiveExplostion);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void TargetShouldDead() { _shouldDead = true; }
 
     void ActiveExplostion() {
         // The zone also reports whatever leaves the button, and a bomb that has gone off cannot go off again.
         if (std::exchange(_exploded, true)) return;
         _bombObj->SetActive(false);
-        PlaySound("Explosion Tiny_06");
+        PlayBlastSound();
         const Ref<SceneObject> blast = SpawnBlast(_bombObj->Position() + Vec3{0, 0, 1}, Object()->Parent());
         blast->SetLocalScale(blast->LocalScale() * kBlastScale);
         Tween().LocalMoveY(_switchStick, _switchStick->LocalPosition().y - 0.1f, 0.1f);
         if (!_shouldDead) return;
         BurstOrExplode(_stairObj);
-        Tween().Sequence().Keyed(this).Interval(0.1f).Call([this] {
-            for (const Ref<RigidBody> body : _target->Object()->GetAllInChildren<RigidBody>()) {
-                body->SetVelocity({});
-                body->SetSpin({});
-            }
-            _target->GameClear(false);
-            SpillBloodAtHip(_target->Object());
-        });
+        Tween()
+            .DelayedCall(0.1f,
+                         [this] {
+                             for (const Ref<RigidBody> body : _target->Object()->GetAllInChildren<RigidBody>()) {
+                                 body->SetVelocity({});
+                                 body->SetSpin({});
+                             }
+                             _target->GameClear(false);
+                             SpillBloodAtHip(_target->Object());
+                         })
+            .Keyed(this);
     }
 };
 

@@ -23,8 +23,6 @@ class StageTntPuzzle final : public Component {
 
     void Enabled() override { ListenToSwitches(this, ListTNT, &StageTntPuzzle::TNTExplose); }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void Frame() override {
         if (!ShouldUpdate) return;
         const Ref<SceneObject> body = Target->Object();
@@ -51,7 +49,7 @@ class StageTntPuzzle final : public Component {
         while (!queue.empty()) {
             const Ref<SceneObject> charge = queue.front();
             queue.pop_front();
-            PlaySound("Explosion Tiny_06");
+            PlayBlastSound();
             charge->SetName("tn_remove");
             for (const Vec2 direction : ListDirection) {
                 const std::optional<RayHit> hit =
@@ -75,7 +73,7 @@ class StageTntPuzzle final : public Component {
         if (!ShouldUpdate) return;
         Tween().Kill(this);
         ShouldUpdate = false;
-        Tween().Sequence().Keyed(this).Interval(0.2f).Call([this] { ShouldUpdate = true; });
+        Tween().DelayedCall(0.2f, [this] { ShouldUpdate = true; }).Keyed(this);
     }
 
     void KillTarget() {

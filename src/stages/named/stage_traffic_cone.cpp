@@ -25,8 +25,6 @@ class StageTrafficCone final : public Component {
         ListenWhileEnabled(TapToStart::TapOnObj, &StageTrafficCone::TTStart);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void FirstActive() override {
         _coneLeftRemain = static_cast<int>(_listConeLeft.size());
         _coneRightRemain = static_cast<int>(_listConeRight.size());

@@ -114,7 +114,6 @@ class Stage102 final : public Component {
     FIELDS(_gun, _police1, _police2, _enemy, _dangerousMark)
 
     void Enabled() override { ListenWhileEnabled(_gun->SwitchEvent, &Stage102::Gun_SwitchEvent); }
-    void Disabled() override { Tween().Kill(this); }
 
     void Gun_SwitchEvent(bool, Ref<SceneObject> gun) {
         gun->SetParent(Object());

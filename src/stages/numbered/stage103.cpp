@@ -1,5 +1,5 @@
-#include "stages/shared/check_barrel_drop.h"
 #include "stages/script.h"
+#include "stages/shared/check_barrel_drop.h"
 
 REGISTER_COMPONENT(CheckBarrelDrop103)
 
@@ -41,8 +41,6 @@ class Stage103 final : public Component {
         ListenWhileEnabled(_barrel->SwitchEvent, &Stage103::Barrel_SwitchEvent);
         ListenWhileEnabled(TapToStart::TapOnObj, &Stage103::StartStage);
     }
-
-    void Disabled() override { Tween().Kill(this); }
 
     float FarEdge() const { return _holeEnd->Position().x; }
     /// From the far edge on to where they leave the picture.

@@ -44,12 +44,10 @@ class Stage117 final : public Component {
         Pose(Target3, Standing);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     static void Pose(Ref<Animator> animator, int pose) { StrikePose(animator->Object(), pose); }
 
     void StartStage() {
-        Tween().Sequence().Keyed(this).Interval(4).Call([this] { StartMoveTarget2And3(); });
+        Tween().DelayedCall(4, [this] { StartMoveTarget2And3(); }).Keyed(this);
     }
 
     void StartMoveTarget2And3() {
@@ -98,21 +96,24 @@ class Stage117 final : public Component {
     void DoorOpen(bool isOn, Ref<SceneObject>) {
         if (!isOn) return;
         Tween().Sequence().Keyed(this).Append(Tween().LocalMoveY(frontDoor, 22.5f, 4.5f).Linear());
-        Tween().Sequence().Keyed(this).Interval(1).Call([] { HintIndicator::ShowAimByIndex(2); });
+        Tween().DelayedCall(1, [] { HintIndicator::ShowAimByIndex(2); }).Keyed(this);
     }
 
     void FakeRope_SwitchEvent() {
         StopWeight(_toge);
-        Tween().Sequence().Keyed(this).Interval(1).Call([] { HintIndicator::ShowAimByIndex(3); });
+        Tween().DelayedCall(1, [] { HintIndicator::ShowAimByIndex(3); }).Keyed(this);
     }
     void FakeRope_SwitchEvent2() { StopWeight(_toge2); }
 
     /// A weight's own swing stops a second after its rope goes.
     void StopWeight(Ref<SceneObject> weight) {
         Tween().Kill(weight);
-        Tween().Sequence().Keyed(this).Interval(1).Call([weight] {
-            if (const Ref<TweenComponent> swing = TweenOn(weight)) swing->SetEnabled(false);
-        });
+        Tween()
+            .DelayedCall(1,
+                         [weight] {
+                             if (const Ref<TweenComponent> swing = TweenOn(weight)) swing->SetEnabled(false);
+                         })
+            .Keyed(this);
     }
 
     void OnTarget1Dead() {
@@ -128,11 +129,11 @@ class Stage117 final : public Component {
 
     void OnAllyDead() {
         _isAllyDead = true;
-        Tween().Sequence().Keyed(this).Interval(2).Call([] { Lose(); });
+        Tween().DelayedCall(2, [] { Lose(); }).Keyed(this);
     }
 
     void WinLater() {
-        Tween().Sequence().Keyed(this).Interval(2).Call([] { Win(); });
+        Tween().DelayedCall(2, [] { Win(); }).Keyed(this);
     }
 };
 

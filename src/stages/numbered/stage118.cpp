@@ -49,7 +49,7 @@ class Stage118 final : public Component {
         ++_count;
         if (_count % 2 == 1) {
             switcherTween->PlayForward();
-            Tween().Sequence().Keyed(this).Interval(kHintDelay).Call([] { HintIndicator::ShowAimByIndex(2); });
+            Tween().DelayedCall(kHintDelay, [] { HintIndicator::ShowAimByIndex(2); }).Keyed(this);
         } else {
             switcherTween->PlayBack();
             HintIndicator::HideAimByIndex(2);

@@ -43,8 +43,6 @@ class Stage120 final : public Component {
         ListenWhileEnabled(Enermy::Dead, &Stage120::Enemy_Dead);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void FirstActive() override {
         StrikePose(_guestAnim->Object(), Seated);
         Invoke(this, 0.5f, [this] { StrikePose(_enemyAnim->Object(), Seated); });

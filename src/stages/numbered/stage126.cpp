@@ -43,8 +43,6 @@ class Stage126 final : public Component {
         ListenWhileEnabled(_tnt2->SwitchEvent, &Stage126::TNT2_SwitchEvent);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     /// The rope itself is torn by its own component; here the charge only grows heavy, and only if the shot went
     /// through a real rope.
     void CutRope(Ref<RopeLine>, Ref<SceneObject>, Ref<RigidBody> objectBody) {
@@ -66,7 +64,7 @@ class Stage126 final : public Component {
         if (_tnt2) CutRope(_rope2, _fakeRope2->Object(), _tnt2->Get<RigidBody>());
         // A first rope torn by then may have taken its tap area with it: gone counts as cut.
         if (!_fakeRope1 || !_fakeRope1->Object()->IsActive()) {
-            Tween().Sequence().Keyed(this).Interval(kHintSeconds).Call([] { HintIndicator::ShowAimByIndex(3); });
+            Tween().DelayedCall(kHintSeconds, [] { HintIndicator::ShowAimByIndex(3); }).Keyed(this);
         }
     }
 

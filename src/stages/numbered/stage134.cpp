@@ -34,17 +34,12 @@ class Stage134 final : public Component {
     bool _isEnemyOnLadder = false;
 
     void Enabled() override {
-        ListenWhileEnabled(TapToStart::TapOnObj, &Stage134::StartStage);
         ListenWhileEnabled(_tnt->SwitchEvent, &Stage134::TNT_SwitchEvent);
         ListenWhileEnabled(_ball->SwitchEvent, &Stage134::Ball_SwitchEvent);
         ListenWhileEnabled(_ladder->SwitchEvent, &Stage134::Ladder_SwitchEvent);
         ListenWhileEnabled(_ladderTrigger->TriggerPlayer, &Stage134::LadderTrigger_TriggerPlayer);
         ListenWhileEnabled(_enemyMovement->MoveDone, &Stage134::EnemyMovement_MoveDone);
     }
-
-    void Disabled() override { Tween().Kill(this); }
-
-    void StartStage() {}
 
     Ref<Animator> Target() const { return _listHumanAnim.back(); }
 

@@ -29,8 +29,6 @@ class Stage143Singleton final : public Singleton<Stage143Singleton> {
         _boyTarget->onTriggerEnterEvent.Set(this, &Stage143Singleton::OnBoyBeHit);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     static void TurnHandle(Ref<TouchableObject> lever) {
         if (const auto turn = lever->Object()->GetInChildren<RotationTween>(Search::All)) turn->SetEnabled(true);
     }

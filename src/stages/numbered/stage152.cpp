@@ -27,8 +27,6 @@ class Stage152 final : public Component {
         ListenWhileEnabled(_robber->MoveDone, &Stage152::Robber_MoveDone);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void Floor_SwitchEvent() {
         _ropeAnchor->SetActive(false);
         _fakeRope->SwitchEvent.Remove(this, &Stage152::FakeRope_SwitchEvent);

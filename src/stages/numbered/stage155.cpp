@@ -52,8 +52,6 @@ class Stage155 final : public SharkHunt {
         ListenWhileEnabled(BoxTrigger116::OnTriggerActive, &Stage155::BoxTrigger116_OnTriggerActive);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void StartStage() {
         Tween()
             .Sequence()

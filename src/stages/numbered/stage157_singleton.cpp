@@ -57,8 +57,6 @@ class Stage157Singleton final : public Component {
         _botEnemyCollisionHandle->onTriggerEnterEvent.Set(this, &Stage157Singleton::OnBotEnemyTriggerEnter);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void OnBoardTouched() {
         _isBoardBroken = true;
         ShowHintAfter(this, 0.5f, 2);

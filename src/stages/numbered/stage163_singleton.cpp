@@ -94,7 +94,7 @@ class Stage163Singleton final : public Component {
     void ExplodeTNT() {
         if (ShouldPlaySE) {
             ShouldPlaySE = false;
-            PlaySound("Explosion Tiny_06");
+            PlayBlastSound();
         }
         _bombFXRoot->SetParent(Object());
         for (const Ref<ParticleSystem> effect : _tntExplodeFX) effect->Play();

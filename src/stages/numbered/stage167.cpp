@@ -73,10 +73,7 @@ class Stage167 final : public Component {
         ListenWhileEnabled(_floor->OnBagCollide, &Stage167::Floor_OnBagCollide);
         ListenWhileEnabled(_bag->SwitchEvent, &Stage167::Bag_SwitchEvent);
         ListenWhileEnabled(Enermy::Dead, &Stage167::Enemy_Dead);
-        ListenWhileEnabled(_ropeBox->SwitchEvent, &Stage167::RopeBox_SwitchEvent);
     }
-
-    void Disabled() override { Tween().Kill(this); }
 
     void MoveHeliCopter() { HelicopterMove(); }
 
@@ -99,8 +96,6 @@ class Stage167 final : public Component {
         if (const auto box = _ropeBox->Object()->Get<BoxCollider>()) box->SetEnabled(false);
         HintIndicator::ShowAimByIndex(2);
     }
-
-    void RopeBox_SwitchEvent(bool, Ref<SceneObject>) {}
 
     void Bag_SwitchEvent(bool, Ref<SceneObject>) {
         FreeMoney();
@@ -135,7 +130,7 @@ class Stage167 final : public Component {
     void RotorTrigger(bool, Ref<SceneObject>) {
         if (!_bagExplosive) _isMoveToMoney = false;
         Tween().Kill(this);
-        Tween().Sequence().Interval(kSmokeDelay).Call([this] { TrailSmoke(); });
+        Tween().DelayedCall(kSmokeDelay, [this] { TrailSmoke(); });
         if (const auto collider = _mainRotor->Object()->Get<Collider>()) collider->SetEnabled(false);
         _helicopterBody->SetKinematic(false);
         const Ref<SceneObject> rotor = _rotorBreak;

@@ -23,8 +23,6 @@ class Stage169 final : public Component {
         ListenWhileEnabled(_tnt->SwitchEvent, &Stage169::TNT_SwitchEvent);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     /// Looks for the rope under the shot and does nothing with it: the rope's own component tears it.
     void FakeRope_SwitchEvent() { ShotHit(RopeMask); }
 

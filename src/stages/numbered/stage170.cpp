@@ -18,8 +18,6 @@ class Stage170 final : public Component {
 
     void Enabled() override { ListenWhileEnabled(stair->SwitchEvent, &Stage170::Explode); }
 
-    void Disabled() override { Tween().Kill(this); }
-
     TweenSequence Pose(TweenSequence sequence, int pose) {
         return sequence.Call([this, pose] { StrikePose(enermy, pose); });
     }

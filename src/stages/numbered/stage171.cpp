@@ -22,8 +22,6 @@ class Stage171 final : public Component {
         ListenWhileEnabled(stop->SwitchEvent, &Stage171::OnStopDestroyed);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void StartStage() {
         StrikePose(walkingEnemy, 2);
         Tween()

@@ -17,8 +17,6 @@ class Stage172 final : public Component {
 
     void Enabled() override { ListenToSwitches(this, switchObjects, &Stage172::OnSwitched); }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void OnSwitched(bool, Ref<SceneObject> obj) {
         switch (IndexOf(switchObjects, obj)) {
             case 0: TopBlast(obj); break;
@@ -29,7 +27,7 @@ class Stage172 final : public Component {
 
     void TopBlast(Ref<SceneObject> charge) {
         SpawnBlast(charge->Position() + Vec3{0, 0, -1}, Object());
-        PlaySound("Explosion Tiny_06");
+        PlayBlastSound();
         const bool stairWasBroken = isStairBroken;
         isTopDead = true;
         Drop(fakeHurtObjects.at(0));

@@ -32,8 +32,6 @@ class Stage176Singleton final : public Singleton<Stage176Singleton> {
         Listen(_fakeRope->SwitchEvent, [this] { _breakRope = true; });
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void OnTarget1TriggerEnter(Ref<Collider> other, Ref<SceneObject>) {
         if (IsBloodyHurtObject(other->Object())) _isTarget1Died = true;
     }

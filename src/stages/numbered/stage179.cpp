@@ -35,8 +35,6 @@ class Stage179 final : public Component {
         _isAbleToRotate = true;
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void OnRotate() {
         if (!_isAbleToRotate || _isGameEnd) return;
         _isAbleToRotate = false;
@@ -55,7 +53,7 @@ class Stage179 final : public Component {
 
     void StartStage() {
         Tween().Sequence().Keyed(this).Append(Tween().LocalMoveY(saw, kSawRiseTo, kSawRiseSeconds).Linear());
-        Tween().Sequence().Keyed(this).Interval(kDecideAfter).Call([this] { CheckGameEnd(); });
+        Tween().DelayedCall(kDecideAfter, [this] { CheckGameEnd(); }).Keyed(this);
     }
 
     void CheckGameEnd() {

@@ -6,7 +6,7 @@ namespace {
 class TNTStage180 final : public Component {
     void CollisionEnter(const Collision& hit) override {
         if (hit.object->Tag() != "Wall") return;
-        PlaySound("Explosion Tiny_06");
+        PlayBlastSound();
         SpawnBlast(Object()->Position() + Vec3{0, 0, -1}, Object()->Parent());
         Hide(Object());
     }
@@ -39,10 +39,8 @@ class Stage180 final : public Component {
         ListenWhileEnabled(tnts.at(1)->SwitchEvent, &Stage180::TNT2Explose);
         for (const Ref<Enermy> target : enermies) ListenWhileEnabled(target->OnDead, &Stage180::OnDead);
         StrikePose(enermies.at(0), 3);
-        Tween().Sequence().Keyed(this).Interval(5).Call([this] { StrikePose(enermies.at(1), 3); });
+        Tween().DelayedCall(5, [this] { StrikePose(enermies.at(1), 3); }).Keyed(this);
     }
-
-    void Disabled() override { Tween().Kill(this); }
 
     void Rope1Cut() {
         if (!isTNT1Exp) HintIndicator::ShowAimByIndex(4);

@@ -94,9 +94,12 @@ class Stage181 final : public Component {
     }
 
     void OnDeadEnemy() {
-        Tween().Sequence().Keyed(this).Interval(1).Call([this] {
-            if (Target->IsAlive()) Invoke(this, 1, [] { Win(); });
-        });
+        Tween()
+            .DelayedCall(1,
+                         [this] {
+                             if (Target->IsAlive()) Invoke(this, 1, [] { Win(); });
+                         })
+            .Keyed(this);
     }
 
     void OnDeadGirl() {

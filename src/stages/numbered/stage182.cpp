@@ -43,8 +43,6 @@ class Stage182 final : public Component {
         ListenWhileEnabled(_rock->SwitchEvent, &Stage182::Rock_SwitchEvent);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void FirstActive() override {
         _duration1 = _waterParticl1->Duration();
         _duration2 = _waterParticl21->Duration();
@@ -83,7 +81,7 @@ class Stage182 final : public Component {
         ShowOnwardFlow();
         const float d2 = _duration2;
         Tween().ScaleY(_water1, 0, d2).Linear().Keyed(_water1);
-        Tween().Sequence().Interval(kSecondDelay).Call([this, d2] {
+        Tween().DelayedCall(kSecondDelay, [this, d2] {
             _isUpdate2 = true;
             Tween().ScaleY(_water2, kSecondFull, d2).Linear();
             Tween().ScaleY(_water1, 0, d2).Linear();

@@ -16,7 +16,7 @@ class BoxTrigger183 final : public Component {
 
     Routine ExplosiveCourotine() {
         co_await Seconds(0.05f);
-        PlaySound("Explosion Tiny_06");
+        PlayBlastSound();
         const float height = _bomb->Position().y;
         SpawnHarmlessBlast(_bomb->Position(), Object()->Parent());
         Hide(_bomb);
@@ -52,7 +52,7 @@ class Stage183 final : public Component {
     }
 
     void DropBall() {
-        Tween().Sequence().Interval(0.1f).Call([this] {
+        Tween().DelayedCall(0.1f, [this] {
             Show(Ball);
             Ball->AddForce(-Ball->Object()->Forward() * ForceBall);
             if (SignCautionSwitch) HintIndicator::ShowAimByIndex(2);

@@ -25,8 +25,6 @@ class Stage186Singleton final : public Component {
         }
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void OnStoneTouched(Ref<SceneObject> stone) {
         const bool inFirstGroup = stone->IsWithin(_stoneGroup1);
         if (!inFirstGroup) HintIndicator::HideAimByIndex(1);

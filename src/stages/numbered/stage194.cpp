@@ -22,8 +22,6 @@ class Stage194 final : public Component {
         ListenWhileEnabled(switchTnT->SwitchEvent, &Stage194::OnTNTExplose);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void OnRopeCut() { _isRopeCut = true; }
 
     void OnTNTExplose(bool, Ref<SceneObject> charge) {

@@ -36,8 +36,6 @@ class Stage195 final : public Component {
         }
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void DropGun(Ref<SceneObject> gun) {
         gun->SetParent(Object());
         Tween().LocalJump(gun, gun->LocalPosition() + Vec3{0, -5, 0}, 3, 1, 0.75f).Keyed(this);
@@ -63,7 +61,7 @@ class Stage195 final : public Component {
                 _isSafe[n] = true;
                 body->SetActive(false);
             });
-        Tween().Sequence().Keyed(body).Interval(kSafeAfter).Call([this, n] { _isSafe[n] = true; });
+        Tween().DelayedCall(kSafeAfter, [this, n] { _isSafe[n] = true; }).Keyed(body);
     }
 
     void OnGunBroke1() {
@@ -107,7 +105,6 @@ class Stage195 final : public Component {
 
     void OnTNTExplose(bool, Ref<SceneObject> charge) {
         SpawnBlast(charge->Position() + Vec3{0, 0, -0.25f}, charge->Parent());
-        PlayBlastSound();
         for (const Ref<SwitchObject> gun : guns) {
             if (gun) gun->Object()->SetActive(false);
         }
@@ -119,13 +116,16 @@ class Stage195 final : public Component {
             Tween().Kill(person->Object());
         }
         const bool allSafe = std::ranges::all_of(_isSafe, std::identity{});
-        Tween().Sequence().Keyed(this).Interval(kOutcomeDelay).Call([allSafe] {
-            if (allSafe) {
-                Win();
-            } else {
-                Lose();
-            }
-        });
+        Tween()
+            .DelayedCall(kOutcomeDelay,
+                         [allSafe] {
+                             if (allSafe) {
+                                 Win();
+                             } else {
+                                 Lose();
+                             }
+                         })
+            .Keyed(this);
     }
 };
 

@@ -32,8 +32,6 @@ class Stage200Singleton final : public Singleton<Stage200Singleton> {
         ListenWhileEnabled(TapToStart::TapOnObj, &Stage200Singleton::StartStage);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     bool IsInHole(Ref<SceneObject> object) const {
         const float x = object->Position().x;
         return x >= _holeStart->Position().x && x <= _holeEnd->Position().x;

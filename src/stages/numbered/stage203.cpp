@@ -16,8 +16,6 @@ class Stage203 final : public Component {
 
     void Enabled() override { ListenWhileEnabled(switchObject->SwitchEvent, &Stage203::FloorBreak); }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void FloorBreak() {
         Tween()
             .Sequence()

@@ -53,6 +53,7 @@ private:
 /// the next each time the floor it lies on opens; both targets must be under it on its way down.
 class Stage204 final : public Component {
     Ref<RopeLine> rope;
+    /// The rope parts by itself; the stage makes nothing of it.
     Ref<SwitchObject> ropeSwitch;
     Ref<BallStage204> ball;
     List<Ref<SwitchObject>> switchers;
@@ -62,13 +63,9 @@ class Stage204 final : public Component {
     int _deadCount = 0;
 
     void Enabled() override {
-        ListenWhileEnabled(ropeSwitch->SwitchEvent, &Stage204::OnRopeCut);
         ListenToSwitches(this, switchers, &Stage204::OnFloorBreak);
         for (const Ref<Enermy> target : enermies) ListenWhileEnabled(target->OnDead, &Stage204::EnermyDead);
     }
-
-    /// The rope parts by itself; the stage makes nothing of it.
-    void OnRopeCut() {}
 
     void OnFloorBreak(bool, Ref<SceneObject> obj) {
         const Ref<SceneObject> floor = obj->Parent();

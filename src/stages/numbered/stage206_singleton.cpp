@@ -51,8 +51,6 @@ class Stage206Singleton final : public Component {
                            &Stage206Singleton::OnTarget2TriggerEnter);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void FirstActive() override { CreateBulletPool(); }
 
     void CreateBulletPool() {

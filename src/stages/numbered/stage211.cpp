@@ -16,8 +16,6 @@ class Stage211 final : public Component {
 
     void Enabled() override { ListenToSwitches(this, swichers, &Stage211::OnSwitcherTurned); }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void OnSwitcherTurned(bool, Ref<SceneObject> obj) {
         for (size_t i = 0; i < swichers.size(); ++i) {
             if (swichers[i]->Object() == obj) continue;

@@ -86,8 +86,6 @@ class Stage220 final : public Component {
         ListenWhileEnabled(enermy->OnDead, &Stage220::OnEnemyDead);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     bool DogIsUnharmed() const { return AnimatorOf(theDog)->Speed() != 0; }
 
     void OnDogHouseBroke() {
@@ -116,9 +114,12 @@ class Stage220 final : public Component {
     }
 
     void OnEnemyDead() {
-        Tween().Sequence().Keyed(this).Interval(kWinPause).Call([this] {
-            if (DogIsUnharmed()) Invoke(this, kWinDelay, [] { Win(); });
-        });
+        Tween()
+            .DelayedCall(kWinPause,
+                         [this] {
+                             if (DogIsUnharmed()) Invoke(this, kWinDelay, [] { Win(); });
+                         })
+            .Keyed(this);
     }
 };
 

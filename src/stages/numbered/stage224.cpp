@@ -31,7 +31,6 @@ class Stage224 final : public Component {
     bool _isBotBroke = false;
 
     void Enabled() override { ListenToSwitches(this, switches, &Stage224::OnSwitchTurn); }
-    void Disabled() override { Tween().Kill(this); }
 
     /// The man over the lower turntable: the second while the upper one faces as it began, else the first.
     Ref<SceneObject> ManOverBottom() const { return enermies[_isTopOnLeft ? 1 : 0]->Object(); }

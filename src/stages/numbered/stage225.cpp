@@ -38,8 +38,6 @@ class Stage225 final : public Component {
         ListenWhileEnabled(enermies[1]->OnDead, &Stage225::OnEnermyDead);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     /// A floor that has been shot away is gone from the scene.
     bool Exists(int index) const { return switches[index] && switches[index]->Object(); }
 

@@ -44,8 +44,6 @@ class Stage235 final : public Component {
         ListenWhileEnabled(_intercom->SwitchEvent, &Stage235::Intercom_SwitchEvent);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void Intercom_SwitchEvent() {
         const auto ring = [this] { Show(_barkEff); };
         const auto pause = [this] { Hide(_barkEff); };

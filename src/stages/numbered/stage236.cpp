@@ -54,8 +54,6 @@ class Stage236 final : public Component {
         ListenWhileEnabled(Enermy::Dead, &Stage236::Enemy_Dead);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void StartStage() { _balloonMoveComp->SetEnabled(true); }
 
     void Balloon_SwitchEvent() {

@@ -110,7 +110,7 @@ class Stage237 final : public Component {
         if (shootCount == kBlockerAt) Hide(blocker);
         if (shootCount != kWolvesAt) return;
         for (const Ref<SceneObject> wolf : wolves) AnimatorOf(wolf)->SetSpeed(1);
-        Tween().Sequence().Keyed(this).Interval(kStep).Call([this] { DoWolfAppear(); });
+        Tween().DelayedCall(kStep, [this] { DoWolfAppear(); }).Keyed(this);
     }
 
     void DoWolfAppear() {

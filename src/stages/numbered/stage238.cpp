@@ -31,8 +31,6 @@ class Stage238 final : public Component {
         ListenWhileEnabled(girl->OnDead, &Stage238::OnDead);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     bool Is(int index, Ref<SceneObject> obj) const {
         return index < static_cast<int>(switches.size()) && switches[index] && switches[index]->Object() == obj;
     }
@@ -145,7 +143,7 @@ class Stage238 final : public Component {
     /// Her death stops every move, and whatever starts in the moment after it.
     void OnDead() {
         Tween().Kill(this);
-        Tween().Sequence().Keyed(this).Interval(0.15f).Call([this] { Tween().Kill(this); });
+        Tween().DelayedCall(0.15f, [this] { Tween().Kill(this); }).Keyed(this);
     }
 };
 

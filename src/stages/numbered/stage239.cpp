@@ -9,10 +9,6 @@ class Stage239 final : public Component {
     Ref<RopeLine> rope;
     Ref<SceneObject> tnt;
     FIELDS(switchRope, rope, tnt)
-
-    void Enabled() override { ListenWhileEnabled(switchRope->SwitchEvent, &Stage239::OnRopeCut); }
-
-    void OnRopeCut() {}
 };
 
 REGISTER_COMPONENT(Stage239)

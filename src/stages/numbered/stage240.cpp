@@ -1,5 +1,5 @@
-#include "stages/shared/spring.h"
 #include "stages/script.h"
+#include "stages/shared/spring.h"
 
 namespace {
 
@@ -50,21 +50,14 @@ class Stage240 final : public Component {
     static constexpr float kLeapSeconds = 0.5f;
     static constexpr Vec3 kTurn{0, 0, -360};
 
+    /// The rope's own blocks let the ball fall.
     Ref<SwitchObject> switchRope;
     Ref<SceneObject> ball;
     Ref<SceneObject> spring;
     Ref<SwitchObject> tntSwitch;
     FIELDS(switchRope, ball, spring, tntSwitch)
 
-    void Enabled() override {
-        ListenWhileEnabled(switchRope->SwitchEvent, &Stage240::OnRopeCut);
-        ListenWhileEnabled(tntSwitch->SwitchEvent, &Stage240::OnTntExplose);
-    }
-
-    void Disabled() override { Tween().Kill(this); }
-
-    // The rope's own blocks let the ball fall.
-    void OnRopeCut() {}
+    void Enabled() override { ListenWhileEnabled(tntSwitch->SwitchEvent, &Stage240::OnTntExplose); }
 
     void OnTntExplose() {
         Tween()

@@ -2,16 +2,12 @@
 
 namespace {
 
-/// Balls hang on ropes; the ropes and the falling balls do the work, and the script only hears the ropes being shot.
+/// Balls hang on ropes; the ropes and the falling balls do the work, and the script only names them.
 class Stage241 final : public Component {
     List<Ref<SwitchObject>> switchRopes;
     List<Ref<RopeLine>> ropes;
     List<Ref<SceneObject>> balls;
     FIELDS(switchRopes, ropes, balls)
-
-    void Enabled() override { ListenToSwitches(this, switchRopes, &Stage241::OnRopeCut); }
-
-    void OnRopeCut() {}
 };
 
 /// Without a target: the floor that numbers the balls ("ball1", "ball2"...) in the order in which they land. With

@@ -65,9 +65,12 @@ class Stage254 final : public Component {
 
     void OnDead() {
         if (++deadCount != kDeathsToWin) return;
-        Tween().Sequence().Keyed(this).Interval(kWinDelay).Call([this] {
-            if (!isGirlDie) Win();
-        });
+        Tween()
+            .DelayedCall(kWinDelay,
+                         [this] {
+                             if (!isGirlDie) Win();
+                         })
+            .Keyed(this);
     }
 
     void OnGirlDead() { isGirlDie = true; }

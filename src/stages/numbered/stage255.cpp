@@ -69,8 +69,6 @@ class Stage255 final : public Component {
         ListenWhileEnabled(DogText::OnClear, &Stage255::DogText_OnClear);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void FirstActive() override { _restingPlace = _elephant->Position(); }
 
     void Frame() override {

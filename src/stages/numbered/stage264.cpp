@@ -16,15 +16,13 @@ class Stage264 final : public Component {
     Ref<SwitchObject> floor;
     Ref<SceneObject> tnt;
     Ref<SceneObject> box;
+    /// What the rope does when its piece is shot is its own affair.
     Ref<SwitchObject> _ropeSwitch;
     Ref<RopeLine> _rope;
     LayerMask RopeMask;
     FIELDS(floor, tnt, box, _ropeSwitch, _rope, RopeMask)
 
-    void Enabled() override {
-        ListenWhileEnabled(floor->SwitchEvent, &Stage264::OnSwitchTurn);
-        ListenWhileEnabled(_ropeSwitch->SwitchEvent, &Stage264::OnRopeCut);
-    }
+    void Enabled() override { ListenWhileEnabled(floor->SwitchEvent, &Stage264::OnSwitchTurn); }
 
     void OnSwitchTurn() {
         // A charge shot before or during the ride has burst, and there is nothing left to carry.
@@ -46,9 +44,6 @@ class Stage264 final : public Component {
                 Drop(tnt);
             });
     }
-
-    /// What the rope does when its piece is shot is its own affair.
-    void OnRopeCut() {}
 };
 
 REGISTER_COMPONENT(Stage264)

@@ -36,13 +36,16 @@ private:
         // Exactly in the middle counts as her side.
         const bool right = Object()->LocalPosition().x > 0;
         Show(right ? rightTarget : leftTarget);
-        Tween().Sequence().Keyed(this).Interval(kGasSeconds).Call([this, right] {
-            if (right) {
-                target->GameClear(false);
-            } else {
-                woman->GameOver(false);
-            }
-        });
+        Tween()
+            .DelayedCall(kGasSeconds,
+                         [this, right] {
+                             if (right) {
+                                 target->GameClear(false);
+                             } else {
+                                 woman->GameOver(false);
+                             }
+                         })
+            .Keyed(this);
     }
 };
 
@@ -77,8 +80,6 @@ class Stage265 final : public Component {
             ListenWhileEnabled(each->SwitchEvent, &Stage265::OnSwitchTurn);
         conveyor->Rotate(true, true);
     }
-
-    void Disabled() override { Tween().Kill(this); }
 
     void OnSwitchTurn(bool, Ref<SceneObject> obj) {
         if (obj == waterSwitch->Object()) Pour();

@@ -85,8 +85,6 @@ class Stage268 final : public Component {
         if (_platformSwitch) ListenWhileEnabled(_platformSwitch->SwitchEvent, &Stage268::OnSwichTurn);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     static int CountActive(Ref<SceneObject> object) {
         int count = 1;
         for (const Ref<SceneObject> child : object->Children()) {

@@ -91,8 +91,6 @@ class Stage269 final : public Component {
         }
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void OnSwicherTurn(bool, Ref<SceneObject> obj) {
         if (tnt && obj == tnt->Object()) {
             Tween().Sequence().Keyed(ball).Append(

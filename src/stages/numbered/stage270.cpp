@@ -46,8 +46,6 @@ class Stage270 final : public Component {
         if (const Ref<Enermy> her = girl->Get<Enermy>()) ListenWhileEnabled(her->OnDead, &Stage270::OnGirlDead);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     static float HoistSeconds(Ref<SceneObject> container) {
         return (kTop - container->LocalPosition().y) / kHoistDivisor * kHoistFactor;
     }

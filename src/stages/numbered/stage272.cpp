@@ -30,7 +30,6 @@ class Stage272 final : public Component {
     void Enabled() override {
         ListenWhileEnabled(_switch->SwitchEvent, &Stage272::Switch_SwitchEvent);
         ListenWhileEnabled(_tnt->SwitchEvent, &Stage272::TNT_SwitchEvent);
-        ListenWhileEnabled(_fakeRope->SwitchEvent, &Stage272::FakeRope_SwitchEvent);
     }
 
     void Switch_SwitchEvent(bool isOn, Ref<SceneObject>) {
@@ -58,8 +57,6 @@ class Stage272 final : public Component {
         if (IsInside(_checkBox, _ally->Object())) _ally->GameOver(true);
         if (IsInside(_checkBox, _enemy->Object())) _enemy->GameClear(true);
     }
-
-    void FakeRope_SwitchEvent() {}
 };
 
 REGISTER_COMPONENT(Stage272)

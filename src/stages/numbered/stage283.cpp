@@ -10,7 +10,7 @@ class Bomb283 final : public Component {
 
     void CollisionEnter(const Collision& hit) override {
         if (hit.object->Name() != "BombExp") return;
-        PlaySound("Explosion Tiny_06");
+        PlayBlastSound();
         SpawnDeadlyBlast(Object()->Position(), Object()->Parent());
         Hide(Object());
     }
@@ -42,8 +42,6 @@ class Stage283 final : public Component {
         HintIndicator::ShowAimByIndex(2);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void StartStage() { _balloonMoveComp->SetEnabled(true); }
 
     void Balloon_SwitchEvent() {
@@ -65,7 +63,7 @@ class Stage283 final : public Component {
         for (const Ref<SwitchObject> barrel : barrels) {
             if (!barrel) break;
             const Ref<SceneObject> drum = barrel->Object();
-            Tween().Sequence().Keyed(this).Interval(k * 0.35f).Call([this, drum] { Burst(drum); });
+            Tween().DelayedCall(k * 0.35f, [this, drum] { Burst(drum); }).Keyed(this);
             ++k;
         }
     }

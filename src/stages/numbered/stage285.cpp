@@ -24,8 +24,6 @@ class Stage285 final : public Component {
         ListenWhileEnabled(_tnt->SwitchEvent, &Stage285::TNT_SwitchEvent);
         ListenWhileEnabled(_fakeRope1->SwitchEvent, &Stage285::FakeRope1_SwitchEvent);
         ListenWhileEnabled(_fakeRope2->SwitchEvent, &Stage285::FakeRope2_SwitchEvent);
-        ListenWhileEnabled(_enemy->OnDead, &Stage285::Enemy_Dead);
-        ListenWhileEnabled(_ally->OnDead, &Stage285::Ally_Dead);
     }
 
     void Frame() override {
@@ -38,9 +36,6 @@ class Stage285 final : public Component {
     }
 
     bool SpringInZone() const { return IsInside(_checkBox, _spring); }
-
-    void Enemy_Dead() {}
-    void Ally_Dead() {}
 
     void FakeRope1_SwitchEvent(bool, Ref<SceneObject> fakeRope) { CutRope(_rope1, fakeRope, false); }
     void FakeRope2_SwitchEvent(bool, Ref<SceneObject> fakeRope) { CutRope(_rope2, fakeRope, true); }

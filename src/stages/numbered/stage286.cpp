@@ -35,7 +35,6 @@ class Stage286 final : public Component {
     bool _isEscape = false;
 
     void Enabled() override {
-        ListenWhileEnabled(_fakeRope->SwitchEvent, &Stage286::FakeRope_SwitchEvent);
         ListenWhileEnabled(_breakCube->SwitchEvent, &Stage286::BreakCube_SwitchEvent);
         ListenWhileEnabled(_ropeCube->SwitchEvent, &Stage286::RopeCube_SwitchEvent);
         ListenWhileEnabled(TapToStart::TapOnObj, &Stage286::StartStage);
@@ -76,8 +75,6 @@ class Stage286 final : public Component {
             .OnStart([this] { StrikePose(_enemyAnim->Object(), kPoseRun); })
             .OnComplete([] { Lose(); });
     }
-
-    void FakeRope_SwitchEvent() {}
 
     void RopeCube_SwitchEvent() { DisableRope(); }
 

@@ -41,7 +41,6 @@ public:
             if (handle) handle->SetPosition(handle->Position() + Vec3{0, kHandleRise, 0});
         }
     }
-    void CutRopeProcess() {}
 
 private:
     void FirstActive() override { RaiseRopeHandles(); }

@@ -20,7 +20,6 @@ class Stage296 final : public Component {
 
     void Enabled() override {
         ListenWhileEnabled(_cutTableRope->OnCutRope, &Stage296::CutTableRope_OnCutRope);
-        ListenWhileEnabled(_fakeRope->SwitchEvent, &Stage296::FakeRope_SwitchEvent);
         ListenWhileEnabled(_enemy1->OnDead, &Stage296::Enemy1_Dead);
         ListenWhileEnabled(_enemy2->OnDead, &Stage296::Enemy2_Dead);
     }
@@ -30,8 +29,6 @@ class Stage296 final : public Component {
         _isCutRope = true;
         _swordBody->SetFrozen(Freeze::Rotation);
     }
-
-    void FakeRope_SwitchEvent() {}
 
     void Enemy1_Dead() { CountDeath(); }
     void Enemy2_Dead() { CountDeath(); }

@@ -32,8 +32,6 @@ class Stage300 final : public Component {
         HintIndicator::ShowAimByIndex(1);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void OnLevelTurn() {
         if (isShouldFire) return;
         const Ref<SceneObject> turret = gun->Object();
@@ -78,24 +76,27 @@ class Stage300 final : public Component {
     void Fire() {
         const int index = numberOfTurn % kPositions;
         fireLazers[index]->SetActive(true);
-        Tween().Sequence().Keyed(this).Interval(kBeamSeconds).Call([this, index] {
-            switch (index) {
-                case 1:
-                    target->DeadWithOutCallGameEnd(true);
-                    girl->DeadWithOutCallGameEnd(true);
-                    Invoke(this, kEndDelay, [] { Lose(); });
-                    break;
-                case 2:
-                    target->DeadWithOutCallGameEnd(true);
-                    Invoke(this, kEndDelay, [] { Win(); });
-                    break;
-                case 3:
-                    girl->DeadWithOutCallGameEnd(true);
-                    Invoke(this, kEndDelay, [] { Lose(); });
-                    break;
-                default: break;
-            }
-        });
+        Tween()
+            .DelayedCall(kBeamSeconds,
+                         [this, index] {
+                             switch (index) {
+                                 case 1:
+                                     target->DeadWithOutCallGameEnd(true);
+                                     girl->DeadWithOutCallGameEnd(true);
+                                     Invoke(this, kEndDelay, [] { Lose(); });
+                                     break;
+                                 case 2:
+                                     target->DeadWithOutCallGameEnd(true);
+                                     Invoke(this, kEndDelay, [] { Win(); });
+                                     break;
+                                 case 3:
+                                     girl->DeadWithOutCallGameEnd(true);
+                                     Invoke(this, kEndDelay, [] { Lose(); });
+                                     break;
+                                 default: break;
+                             }
+                         })
+            .Keyed(this);
     }
 
     void OnDoorHit() {

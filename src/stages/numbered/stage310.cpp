@@ -131,7 +131,7 @@ class Stage310 final : public Component {
                 car->Object()->SetLayer(Layers::DESTROYABLE_OBJECT);
                 car->SwitchEvent.Remove(this, &Stage310::OnCarShoot);
                 SetAllActive(smokes, false);
-                PlaySound(AudioName::EXPLOSION_TINY_06);
+                PlayBlastSound();
                 SpawnBlast(Object()->Position() + kCarBlast, Object()->Parent());
                 break;
             default: break;

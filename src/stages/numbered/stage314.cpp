@@ -61,7 +61,7 @@ class Stage314 final : public Component {
         for (size_t next = 0; next < chain.size(); ++next) GoOff(chain[next], chain);
         Tween().Kill(this);
         ShouldUpdate = false;
-        Tween().Sequence().Keyed(this).Interval(kPause).Call([this] { ShouldUpdate = true; });
+        Tween().DelayedCall(kPause, [this] { ShouldUpdate = true; }).Keyed(this);
     }
 
     void GoOff(Ref<SceneObject> charge, std::vector<Ref<SceneObject>>& chain) {

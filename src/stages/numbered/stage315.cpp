@@ -29,8 +29,6 @@ class Stage315 final : public Component {
         SetShots(1);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void StartStage() {
         for (const Ref<PositionTween> run : runningTwwen) run->SetEnabled(true);
         const auto show = [this](bool shown) { return [this, shown] { ropeMesh->SetEnabled(shown); }; };

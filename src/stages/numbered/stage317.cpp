@@ -25,8 +25,6 @@ class Stage317 final : public Component {
         ListenWhileEnabled(tree->SwitchEvent, &Stage317::ShakeTree);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     int Swarm() const { return static_cast<int>(beesPosition.size()); }
 
     void OnHiveHit(bool, Ref<SceneObject> hive) {

@@ -24,7 +24,6 @@ class Stage320 final : public Component {
     bool _hasFallen = false;
 
     void Enabled() override { ListenToSwitches(this, switchObjects, &Stage320::OnSwitchTurn); }
-    void Disabled() override { Tween().Kill(this); }
 
     bool Is(size_t item, Ref<SceneObject> obj) const {
         return item < switchObjects.size() && switchObjects[item] && switchObjects[item]->Object() == obj;

@@ -92,9 +92,12 @@ class Stage321 final : public Component {
     }
 
     void TargetOnDead() {
-        Tween().Sequence().Keyed(this).Interval(kWinDelay).Call([this] {
-            if (!_isGirlDead) Win();
-        });
+        Tween()
+            .DelayedCall(kWinDelay,
+                         [this] {
+                             if (!_isGirlDead) Win();
+                         })
+            .Keyed(this);
     }
 
     void GirlOnDead() { _isGirlDead = true; }

@@ -80,7 +80,7 @@ class Stage58 final : public Component {
             if (_step == kServeStep) Serve();
         }
         if (!IsOnRoute()) return;
-        Tween().Sequence().Keyed(this).Interval(_listDelay.at(_step)).Call([this] { ChangePathCourotine(); });
+        Tween().DelayedCall(_listDelay.at(_step), [this] { ChangePathCourotine(); }).Keyed(this);
     }
 
     void ChangePathCourotine() {

@@ -101,8 +101,6 @@ private:
         ListenWhileEnabled(Barrel67::OnCloseRecycle, &Stage67::Barrel67_OnCloseRecycle);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void StartStage() {
         StrikePose(_blackPolice, kWalk);
         StrikePose(_whitePolice, kWalk);

@@ -98,8 +98,6 @@ class Stage75 final : public Component {
         ListenWhileEnabled(_enemyMoveComp->MoveDone, &Stage75::Enemy_MoveDone);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void SignCaution1_SwitchEvent() {
         if (_caution1Body) _caution1Body->AddForce({kPush, 0, 0});
     }

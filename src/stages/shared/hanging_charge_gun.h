@@ -48,6 +48,6 @@ private:
         Hide(AimSign);
         if (_dropBarrel) return Show(Bullet2);
         Show(Bullet);
-        Tween().Sequence().Interval(Bullet->Duration()).Call([this] { BulletArrives(); });
+        Tween().DelayedCall(Bullet->Duration(), [this] { BulletArrives(); });
     }
 };

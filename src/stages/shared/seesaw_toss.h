@@ -26,8 +26,6 @@ private:
         this->ListenWhileEnabled(FRope->SwitchEvent, &SeesawToss::CutRope);
         this->ListenWhileEnabled(Tnt->SwitchEvent, &SeesawToss::Explotion);
     }
-
-    void Disabled() override { this->Tween().Kill(this); }
 };
 
 /// The base of that barrel. Only its first landing on the seesaw tosses.

@@ -33,11 +33,14 @@ void WaterPipeDrop::BreakBlock_SwitchEvent() {
 
 void WaterPipeDrop::OnPipeBreak() {
     Show(_particleWater);
-    Tween().Sequence().Keyed(Object()).Interval(kSteamDelay).Call([this] {
-        _yuge->Play();
-        _skullYuge->Play();
-        ActiveWater();
-    });
+    Tween()
+        .DelayedCall(kSteamDelay,
+                     [this] {
+                         _yuge->Play();
+                         _skullYuge->Play();
+                         ActiveWater();
+                     })
+        .Keyed(Object());
 }
 
 void WaterPipeDrop::ActiveWater() {

@@ -10,7 +10,6 @@ class WaterPipeDrop : public Component {
 protected:
     /// An override calls this one.
     void Enabled() override;
-    void Disabled() override { Tween().Kill(this); }
 
     /// The stand-in has landed in a zone.
     virtual void FakeDropTrigger92_OnEnemyDrop(bool isLeft) = 0;

@@ -28,8 +28,6 @@ private:
         ListenWhileEnabled(Tnt->SwitchEvent, &Stage_107::Explode);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void Toss() {
         Elephan->AddForce(Vec3{0, 1, 0} * Force * _idx);
         ++CurrentTossTime;
@@ -42,7 +40,7 @@ private:
     }
 
     void ShowHintSoon(int index) {
-        Tween().Sequence().Keyed(this).Interval(kHintDelay).Call([index] { HintIndicator::ShowAimByIndex(index); });
+        Tween().DelayedCall(kHintDelay, [index] { HintIndicator::ShowAimByIndex(index); }).Keyed(this);
     }
 
     void Explode(bool, Ref<SceneObject> crate) {

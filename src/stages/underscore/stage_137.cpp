@@ -61,7 +61,7 @@ private:
     }
 
     void Jump() {
-        Tween().Sequence().Interval(kSwingDelay).Call([this] { Swing(); });
+        Tween().DelayedCall(kSwingDelay, [this] { Swing(); });
     }
 
     void Swing() {
@@ -127,7 +127,7 @@ private:
     }
 
     void RunAway() {
-        Tween().Sequence().Interval(0.25f).Call([this] {
+        Tween().DelayedCall(0.25f, [this] {
             Enemy->Object()->SetAngles({0, 90, 0});
             Enemy->RunAnimation();
             const float x = Enemy->Object()->Position().x;

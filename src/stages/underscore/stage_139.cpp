@@ -26,7 +26,6 @@ class Stage_139 final : public HangingChargeGun {
         Rope->Release(1);
         DetachFromRopes(BarelBody->Object());
         SpawnHarmlessBlast(charge->Position() + kBlastOffset, Object());
-        PlayBlastSound();
         Hide(charge);
     }
 
@@ -40,7 +39,7 @@ class Stage_139 final : public HangingChargeGun {
     void DropBarrel() override {
         HangingChargeGun::DropBarrel();
         if (!Barrel->Object()->IsActive()) return;
-        Tween().Sequence().Keyed(this).Interval(1).Call([] { HintIndicator::ShowAimByIndex(3); });
+        Tween().DelayedCall(1, [] { HintIndicator::ShowAimByIndex(3); }).Keyed(this);
     }
 
     /// Through the lower door, and out of the upper one.

@@ -35,7 +35,7 @@ class Stage_140 final : public Component {
     void Explose(bool, Ref<SceneObject> g) {
         HitBox->SetPosition(g->Position());
         HitBox->SetActive(true);
-        Tween().Sequence().Interval(0.5f).Call([this] { HitBox->SetActive(false); });
+        Tween().DelayedCall(0.5f, [this] { HitBox->SetActive(false); });
         SpawnBlast(g->Position() + kAboveAndInFront, Object());
         g->SetActive(false);
     }
@@ -44,7 +44,7 @@ class Stage_140 final : public Component {
 
     void DropTnt() {
         if (Box->Object()->IsActive()) return;
-        Tween().Sequence().Keyed(this).Interval(2).Call([] { HintIndicator::ShowAimByIndex(4); });
+        Tween().DelayedCall(2, [] { HintIndicator::ShowAimByIndex(4); }).Keyed(this);
     }
 };
 

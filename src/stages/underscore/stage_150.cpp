@@ -38,8 +38,6 @@ class Stage_150 final : public Component {
         ListenWhileEnabled(FDoor->SwitchEvent, &Stage_150::OpenDoor);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void MoveUp() {
         LiftLevers::Lift(*this, Player, Platform);
         S3->PlayForward();
@@ -62,7 +60,7 @@ class Stage_150 final : public Component {
 
     void OpenDoor() {
         Door->PlayForward();
-        Tween().Sequence().Keyed(this).Interval(kHintDelay).Call([] { HintIndicator::ShowAimByIndex(3); });
+        Tween().DelayedCall(kHintDelay, [] { HintIndicator::ShowAimByIndex(3); }).Keyed(this);
     }
 };
 

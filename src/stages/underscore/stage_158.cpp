@@ -30,14 +30,12 @@ public:
             Gorila->SetBool("isWalking", false);
             gorilla->Get<RigidBody>()->SetKinematic(true);
             Gorila->SetBool("isAttacking", true);
-            Tween().Sequence().Interval(0.5f).Call([this] {
+            Tween().DelayedCall(0.5f, [this] {
                 Gorila->SetBool("isAttacking", false);
                 E1->Death();
             });
         });
     }
-
-    void RemoveBanana() {}
 
 private:
     /// What the vines' own checks of the shot may meet.
@@ -91,7 +89,6 @@ class Stage_158_Banana final : public Component {
             Stage_158::Instance()->ActionA();
         } else if (hit.object->NameContains("Gorilla_ExploseBomb")) {
             Object()->SetActive(false);
-            Stage_158::Instance()->RemoveBanana();
         }
     }
 };

@@ -52,9 +52,12 @@ class Stage_160 final : public WaterPipeDrop {
     void OnPipeBreak2() {
         Show(Water2);
         if (!_dropEnemy) Show(PoisionFx);
-        Tween().Sequence().Keyed(Object()).Interval(kPoisonSeconds).Call([this] {
-            if (!_dropEnemy) Enemy->GameClear(false);
-        });
+        Tween()
+            .DelayedCall(kPoisonSeconds,
+                         [this] {
+                             if (!_dropEnemy) Enemy->GameClear(false);
+                         })
+            .Keyed(Object());
     }
 };
 

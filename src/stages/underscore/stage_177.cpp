@@ -42,14 +42,20 @@ private:
     void StartGame() {
         if (EndGame) return;
         Walk(90, kWalk, [this] {
-            Tween().Sequence().Keyed(this).Interval(kRestSeconds).Call([this] {
-                if (EndGame) return;
-                Walk(-90, -kWalk, [this] {
-                    Tween().Sequence().Keyed(this).Interval(kRestSeconds).Call([this] {
-                        if (!EndGame) StartGame();
-                    });
-                });
-            });
+            Tween()
+                .DelayedCall(kRestSeconds,
+                             [this] {
+                                 if (EndGame) return;
+                                 Walk(-90, -kWalk, [this] {
+                                     Tween()
+                                         .DelayedCall(kRestSeconds,
+                                                      [this] {
+                                                          if (!EndGame) StartGame();
+                                                      })
+                                         .Keyed(this);
+                                 });
+                             })
+                .Keyed(this);
         });
     }
 

@@ -58,7 +58,6 @@ class Stage_197 final : public Component {
             if (const Ref<RopeCollider> collider = child->Get<RopeCollider>()) DestroyComponent(collider);
             if (const Ref<RopeLink> link = child->Get<RopeLink>()) DestroyComponent(link);
         }
-        PlayBlastSound();
         SetCollidersEnabled(SpawnBlast(charge->Position() + kAboveAndInFront, Object()), false);
         if (DistanceBetween(charge, Axe1) <= kAxeReach) {
             for (const Ref<RigidBody> axe : {Axe1, Axe2}) {

@@ -30,7 +30,7 @@ private:
     void FirstActive() override {
         _body = Get<RigidBody>();
         _anim = AnimatorOf(Object());
-        Tween().Sequence().Interval(0.5f).Call([this] { _canMove = true; });
+        Tween().DelayedCall(0.5f, [this] { _canMove = true; });
     }
 
     void Frame() override {
@@ -58,7 +58,7 @@ private:
         _anim->SetTrigger("Attack");
         _canMove = false;
         const Ref<SceneObject> bitten = hit.object;
-        Tween().Sequence().Interval(0.25f).Call([bitten, prey] {
+        Tween().DelayedCall(0.25f, [bitten, prey] {
             SpillBlood(bitten);
             prey->GameClear(false);
         });
@@ -106,8 +106,8 @@ private:
 
     void SpawnEnemy() {
         _showEnemy = true;
-        if (!_running && _canRun) Tween().Sequence().Interval(1).Call([this] { Runaway(false, {}); });
-        Tween().Sequence().Interval(0.25f).Call([this] { Enemy->SetActive(true); });
+        if (!_running && _canRun) Tween().DelayedCall(1, [this] { Runaway(false, {}); });
+        Tween().DelayedCall(0.25f, [this] { Enemy->SetActive(true); });
     }
 
     void Runaway(bool, Ref<SceneObject> go) {
@@ -149,7 +149,7 @@ private:
             .Call([this] {
                 Main->Object()->SetActive(false);
                 EndGame();
-                Tween().Sequence().Interval(1).Call([] { Lose(); });
+                Tween().DelayedCall(1, [] { Lose(); });
             });
     }
 

@@ -14,7 +14,7 @@ void Stage_46_Enemy::Run() {
         Tween().Move(Object(), Level(kAtFood, y), kWalkSeconds).Linear().OnComplete([this, y] {
             Tween().Rotate(Object(), kFacingFood, kTurnSeconds).OnComplete([this, y] {
                 _anim->Select("isBarking");
-                Tween().Sequence().Interval(kBarkSeconds).Call([this, y] {
+                Tween().DelayedCall(kBarkSeconds, [this, y] {
                     Stage_46::Instance()->HideFood();
                     Tween().Rotate(Object(), kFacingRight, kTurnSeconds).OnComplete([this, y] {
                         _anim->Select("isWalking");
@@ -40,7 +40,7 @@ class Stage_46_HurtObject final : public Component {
         if (_exploted || !hit.object) return;
         if (hit.object->Name() == "Shelf") {
             _exploted = true;
-            Tween().Sequence().Interval(kFuseSeconds).Call([this] { BlowUp(Object(), kAboveAndInFront); });
+            Tween().DelayedCall(kFuseSeconds, [this] { BlowUp(Object(), kAboveAndInFront); });
             return;
         }
         if (hit.object->Layer() != Layers::ENERMY) return;
@@ -50,7 +50,7 @@ class Stage_46_HurtObject final : public Component {
         _exploted = true;
         pos = hit.object->Position();
         const Ref<SceneObject> struck = hit.object;
-        Tween().Sequence().Interval(kFuseSeconds).Call([this, struck, victim] {
+        Tween().DelayedCall(kFuseSeconds, [this, struck, victim] {
             SpillBlood(struck, pos);
             victim->GameClear(false);
             BlowUp(Object(), kAboveAndInFront);
@@ -88,7 +88,7 @@ void Stage_46::RemoveHouse(bool, Ref<SceneObject> g) {
             Fracture::Explode(pieceObject);
         });
     }
-    Tween().Sequence().Interval(kDogLeavesAfter).Call([this] { Dog->Run(); });
+    Tween().DelayedCall(kDogLeavesAfter, [this] { Dog->Run(); });
 }
 
 void Stage_46::HideFood() {

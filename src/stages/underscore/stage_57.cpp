@@ -19,8 +19,6 @@ class Stage_57 final : public HangingChargeGun {
 
     TweenSequence _seq;
 
-    void Disabled() override { Tween().Kill(this); }
-
     void DropBarrel() override {
         HangingChargeGun::DropBarrel();
         HintIndicator::HideAimByIndex(1);

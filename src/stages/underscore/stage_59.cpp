@@ -18,8 +18,6 @@ class Stage_59 final : public Component {
         ListenWhileEnabled(Shelve->SwitchEvent, &Stage_59::ShelveBroke);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     void Cut() { WeighDown(Body); }
 
     void ShelveBroke() {

@@ -102,7 +102,7 @@ private:
                 // Caught in the doorway by the spikes' fall, he stays there.
                 if (walk.stopsForTrap && _activeTrap) return;
                 // The pause has no key: a death during it does not stop what follows.
-                Tween().Sequence().Interval(kDoorwayPause).Call([=] {
+                Tween().DelayedCall(kDoorwayPause, [=] {
                     walker->RunAnimation();
                     Leg(walker, 2, -1, 0.5f, [=] {
                         Turn(walker, walk.yawToSpot);

@@ -42,7 +42,7 @@ private:
         Bot->WalkSAnimation();
         Bot->Object()->SetLocalAngles({0, 90, 0});
         Tween().LocalMoveX(Bot, 6, 2).Linear().OnComplete([this] { MoveRightBot(); });
-        Tween().Sequence().Interval(2).Call([this] {
+        Tween().DelayedCall(2, [this] {
             Top->WalkSAnimation();
             MoveRightTop();
         });
@@ -90,7 +90,7 @@ private:
 
     /// A pause has no key, so that a death does not cancel it.
     void Pause(std::function<void()> then) {
-        Tween().Sequence().Interval(Random::Range(kPauseMin, kPauseMax)).Call(std::move(then));
+        Tween().DelayedCall(Random::Range(kPauseMin, kPauseMax), std::move(then));
     }
 
     void Shoot() {

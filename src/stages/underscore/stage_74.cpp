@@ -41,7 +41,7 @@ class Stage_74 final : public Component {
     }
 
     void DropBall() {
-        Tween().Sequence().Interval(0.1f).Call([this] {
+        Tween().DelayedCall(0.1f, [this] {
             Ball->Object()->SetActive(true);
             Ball->AddForce(-Ball->Object()->Forward() * ForceBall);
         });

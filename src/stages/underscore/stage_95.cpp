@@ -69,7 +69,6 @@ private:
     void Enabled() override {
         ListenWhileEnabled(Bomb->ExploseBomb, &Stage_95::BombExplose);
         ListenWhileEnabled(Shelf->SwitchEvent, &Stage_95::DropBananaA);
-        ListenWhileEnabled(Shelf2->SwitchEvent, &Stage_95::DropBananaA2);
         ListenWhileEnabled(Shelf3->SwitchEvent, &Stage_95::DropE1);
         ListenWhileEnabled(Shelf4->SwitchEvent, &Stage_95::DropBananaB);
     }
@@ -84,7 +83,6 @@ private:
 
     void DropBananaA() { LetFall(B1); }
     void DropBananaB() { LetFall(B2); }
-    void DropBananaA2() {}
 
     void DropE1();
 

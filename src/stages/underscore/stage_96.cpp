@@ -73,8 +73,8 @@ private:
 
 void Stage_96_Enemy::TriggerEnter(Ref<Collider> other) {
     if (!IsHurtObject(other)) return;
-    if (IsArmed(other)) Tween().Sequence().Interval(kDelay).Call([this] { GameClear(false); });
-    Tween().Sequence().Interval(kDelay).Call([] { Stage_96::Instance()->StopSaw(); });
+    if (IsArmed(other)) Tween().DelayedCall(kDelay, [this] { GameClear(false); });
+    Tween().DelayedCall(kDelay, [] { Stage_96::Instance()->StopSaw(); });
 }
 
 void Stage_96_Player::TriggerEnter(Ref<Collider> other) {

@@ -61,7 +61,7 @@ private:
     }
 
     void StartGame() {
-        Tween().Sequence().Interval(kSetOff).Call([this] { Approach(); });
+        Tween().DelayedCall(kSetOff, [this] { Approach(); });
     }
 
     void Approach() {
@@ -74,7 +74,7 @@ private:
         if (Fill) return Cross();
         P1->IdleAnimation();
         P2->IdleAnimation();
-        Tween().Sequence().Interval(kWait).Call([this] { SecondCheck(); });
+        Tween().DelayedCall(kWait, [this] { SecondCheck(); });
     }
 
     void SecondCheck() {
