@@ -42,6 +42,8 @@ constexpr float kGlyphWidth = 0.5f;
 constexpr int kComingInFrames = 60;
 /// The share of the villain that must be drawn, uncovered, for his death to be seen.
 constexpr float kDeathSeenShare = 1.0f / 3;
+/// What is less opaque than this does not hide a death behind it.
+constexpr float kOpaque = 0.99f;
 /// How often his death is looked at: at the moment and each quarter second of the second after. One look may miss
 /// him, for the frame in which a blast's fireball stands in front.
 constexpr int kDeathLookFrames = 15;
@@ -58,6 +60,8 @@ constexpr int kRestFrames = 18;
 /// Fewer cells than this of a set piece under the display, or of red on a thing, are an edge's rounding.
 constexpr int kLeastCells = 4;
 constexpr int kLeastRedCells = 6;
+/// How near the middle of someone who dies a red thing must be for it to count as what killed him, in metres.
+constexpr float kDeathTouch = 1.6f;
 /// How near a thing drawn red a blast must come to show that it goes off, in metres, and how often that is looked for.
 constexpr float kBlastReach = 2.5f;
 constexpr int kProofFrames = 6;
@@ -103,6 +107,7 @@ std::string Role(Ref<Character> person) {
     const std::string name = fmt::format("\"{}\"", person->Object()->Name());
     const Ref<Enermy> enermy = person->Object()->Get<Enermy>();
     if (enermy && enermy->WinsWhenDead()) return "the villain " + name;
+    if (enermy && !enermy->ShouldCallGameOverAfterDead) return "the person " + name;
     if (enermy || person->Object()->Get<Ally>() || person->Object()->Get<AllyHuman>() ||
         person->Object()->Get<Bystander>())
         return "the person to spare " + name;
@@ -363,7 +368,8 @@ void PictureRules::FirstFrame() {
     if (_main && _red) _red->Sight(picture);
     for (const Ref<Character> person : People()) {
         const Ref<Enermy> enermy = person->Object()->Get<Enermy>();
-        if (enermy && enermy->WinsWhenDead() && person->IsAlive()) _alive.push_back(person->Object());
+        if (enermy && enermy->WinsWhenDead() && person->AnimatorSelf() && person->IsAlive())
+            _alive.push_back(person->Object());
     }
     PeopleApart(moment);
 }
@@ -390,7 +396,8 @@ void PictureRules::BigEnough() {
     for (const Ref<Character> person : People()) {
         const Ref<SceneObject> object = person->Object();
         const Vec3 feet = object->Position();
-        const Vec3 head = feet + Vec3(0, kPersonHeight * std::abs(object->WorldScale().y), 0);
+        // At scale 1: a child is meant to be smaller, but the framing must show a grown person well.
+        const Vec3 head = feet + Vec3(0, kPersonHeight, 0);
         const float drawn = glm::distance(Vec2(camera->WorldToScreen(feet)), Vec2(camera->WorldToScreen(head)));
         if (drawn >= kLeastPersonShare * height) continue;
         Note(_file,
@@ -453,6 +460,13 @@ void RedPromise::Sight(const Picture& picture) {
 
 void RedPromise::Prove() {
     if (std::ranges::all_of(_red, &Red::kills)) return;
+    for (const Ref<Character> person : People()) {
+        if (!person->AnimatorSelf() || person->IsAlive() ||
+            std::ranges::find(_deathsSeen, person->Serial()) != _deathsSeen.end())
+            continue;
+        _deathsSeen.push_back(person->Serial());
+        ProveByDeath(person->Object());
+    }
     std::vector<Vec3> blasts;
     for (const Ref<SceneObject> root : Scenes::Roots()) {
         for (const Ref<SceneObject> object : root->Subtree(Search::Active)) {
@@ -473,6 +487,19 @@ void RedPromise::Prove() {
         // What goes off leaves a blast where it stood, which may outlive it.
         red.kills |=
             std::ranges::any_of(blasts, [&](Vec3 blast) { return glm::distance(blast, red.at) < kBlastReach; });
+    }
+}
+
+void RedPromise::ProveByDeath(Ref<SceneObject> person) {
+    const Ref<SceneObject> hips = HipOf(person);
+    const Vec3 at = (hips ? hips : person)->Position();
+    const std::vector<Ref<Collider>> near = Physics::CollidersWithin(at, kDeathTouch, LayerMask::All());
+    for (Red& red : _red) {
+        if (red.kills) continue;
+        const Ref<SceneObject> piece = Aim::Find(red.name);
+        // What the script kills him with may kill by no layer of its own: it is at him as he dies.
+        red.kills = piece && std::ranges::any_of(
+                                 near, [&](Ref<Collider> collider) { return collider->Object()->IsWithin(piece); });
     }
 }
 
@@ -498,6 +525,10 @@ void PictureRules::PeopleApart(const std::string& moment) {
         // Held on purpose: a hand on a bough, a body in a noose.
         const Ref<RigidBody> bodyA = overlap.a->Body(), bodyB = overlap.b->Body();
         if (Joined(bodyA, bodyB) || Joined(bodyB, bodyA)) continue;
+        // Someone who rides in what carries him, as a driver in his car, sits in it on purpose.
+        if ((personA && !personB && personA->Object()->IsWithin(PieceOf(b))) ||
+            (personB && !personA && personB->Object()->IsWithin(PieceOf(a))))
+            continue;
         const std::string nameA = StagePath(personA ? personA->Object() : PieceOf(a) ? PieceOf(a) : a);
         const std::string nameB = StagePath(personB ? personB->Object() : PieceOf(b) ? PieceOf(b) : b);
         const std::string pair = nameA < nameB ? nameA + " & " + nameB : nameB + " & " + nameA;
@@ -539,7 +570,8 @@ void PictureRules::AfterFrame() {
     if (!_restMoment.empty() && _frame == _restFrame + kRestFrames) PeopleApart(_restMoment);
     for (const Ref<SceneObject> person : _alive) {
         const Ref<Character> character = person ? person->Get<Character>() : Ref<Character>();
-        const bool dead = !character || !character->IsAlive() || character->AnimatorSelf()->GetBool("Death_b");
+        const bool dead = !character || !character->AnimatorSelf() || !character->IsAlive() ||
+                          character->AnimatorSelf()->GetBool("Death_b");
         if (dead) _deaths.push_back({person, _frame});
     }
     std::erase_if(_alive, [&](Ref<SceneObject> person) {
@@ -555,7 +587,8 @@ void PictureRules::LookAtDeaths() {
         ++death.looked;
         float share = 0;
         if (death.person && death.person->IsActive()) {
-            const Picture picture = Picture::Take();
+            // Water and smoke that he is seen through do not hide him.
+            const Picture picture = Picture::Take(kOpaque);
             // Drawn beyond the screen's edges too, so that what lies there counts as unseen.
             const Silhouette silhouette =
                 Silhouette::Of(death.person, static_cast<int>(kMarginShare * Screen::Size().y / Picture::kCell));

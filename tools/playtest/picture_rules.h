@@ -22,6 +22,8 @@ public:
     void Sight(const Picture& picture);
     /// Looks, in whatever run is being played, for what shows a red thing to kill.
     void Prove();
+    /// What is red and at someone as he dies is what killed him.
+    void ProveByDeath(Ref<SceneObject> person);
     /// Each red thing that no run has shown to kill.
     std::vector<std::string> Broken() const;
 
@@ -36,6 +38,8 @@ private:
         Vec3 at{};
     };
     std::vector<Red> _red;
+    /// The serials of the people whose deaths have been looked at.
+    std::vector<uint64_t> _deathsSeen;
 };
 
 class PictureRules {

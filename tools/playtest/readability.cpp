@@ -107,8 +107,12 @@ public:
     /// Given the cell's index in the grid, for each triangle that covers its middle.
     using Plot = std::function<void(size_t cell, float depth, const Picture::Cell& paint)>;
 
-    Rasteriser(int columns, int rows, int margin, Plot plot)
-        : _camera(*Camera::Main()),
+    /// What is drawn less opaque than `leastAlpha` is left out; with a value above a half, so is each part of a model
+    /// that is, such as the water of a pool.
+    Rasteriser(int columns, int rows, int margin, Plot plot, float leastAlpha = 0.5f)
+        : _leastAlpha(leastAlpha),
+          _leastSurfaceAlpha(leastAlpha > 0.5f ? leastAlpha : 0),
+          _camera(*Camera::Main()),
           _backdrop(LayerByName("Backdrop")),
           _columns(columns),
           _rows(rows),
@@ -138,7 +142,7 @@ private:
         renderer.Draw(list);
         const Ref<SceneObject> owner = backdrop ? Ref<SceneObject>() : renderer.Object();
         for (const DrawList::Solid& solid : list.solids) {
-            if (!solid.model || solid.material.invisible || solid.material.alpha < 0.5f) continue;
+            if (!solid.model || solid.material.invisible || solid.material.alpha < _leastAlpha) continue;
             const Mesh& mesh = solid.model.GetMesh();
             for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
                 std::array<Corner, 3> corners;
@@ -156,6 +160,7 @@ private:
                 Surface surface = mesh.surfaces[mesh.vertices[mesh.indices[i]].surface];
                 surface.shade = 1;
                 const Color paint = solid.material.Paint(surface);
+                if (paint.a < _leastSurfaceAlpha) continue;
                 Fill(corners, {.owner = owner,
                                .amber = !backdrop && IsAmber(paint),
                                .red = !backdrop && IsRed(paint),
@@ -190,6 +195,8 @@ private:
         }
     }
 
+    float _leastAlpha;
+    float _leastSurfaceAlpha;
     const Camera& _camera;
     int _backdrop;
     int _columns;
@@ -198,19 +205,22 @@ private:
     Plot _plot;
 };
 
-Picture Picture::Take() {
+Picture Picture::Take(float leastAlpha) {
     Picture picture;
     const Vec2 size = Screen::Size();
     picture._columns = static_cast<int>(std::ceil(size.x / kCell));
     picture._rows = static_cast<int>(std::ceil(size.y / kCell));
     picture._cells.resize(static_cast<size_t>(picture._columns * picture._rows));
     if (!Camera::Main()) return picture;
-    Rasteriser rasteriser(picture._columns, picture._rows, 0, [&](size_t cell, float depth, const Cell& paint) {
-        Cell& target = picture._cells[cell];
-        if (depth >= target.depth) return;
-        target = paint;
-        target.depth = depth;
-    });
+    Rasteriser rasteriser(
+        picture._columns, picture._rows, 0,
+        [&](size_t cell, float depth, const Cell& paint) {
+            Cell& target = picture._cells[cell];
+            if (depth >= target.depth) return;
+            target = paint;
+            target.depth = depth;
+        },
+        leastAlpha);
     for (const Ref<SceneObject> root : Scenes::Roots()) rasteriser.Visit(*root);
     return picture;
 }

@@ -35,7 +35,8 @@ public:
         float depth = 1e30f;
     };
 
-    static Picture Take();
+    /// Of what is drawn less opaque than `leastAlpha`, nothing counts: what lies behind it is seen.
+    static Picture Take(float leastAlpha = 0.5f);
 
     int Columns() const { return _columns; }
     int Rows() const { return _rows; }
