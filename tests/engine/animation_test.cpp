@@ -17,6 +17,7 @@ private:
 REGISTER_COMPONENT(ClipCallCounter)
 
 using Animation = EngineTest;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -162,6 +163,19 @@ TEST_F(Animation, AStartThatTheControllerLacksStopsThePlacing) {
         EXPECT_FALSE(Place(yaml));
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("test.yaml:1:"))) << yaml;
     }
+}
+
+// Asked for in play, by a template's calls or a script, a clip or a state that is not there fails that one callback
+// with an error at a line, as an unset reference does.
+TEST_F(Animation, AClipOrAStateMissingInPlayIsAnErrorWithItsPlace) {
+    const Ref<ClipPlayer> player = Place("ClipPlayer: {clips: {a: {}}}")->Get<ClipPlayer>();
+    player->Guarded([&] { player->Play("b"); });
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ClipPlayer on Root (test.yaml:1): Root has no clip \"b\"")));
+
+    Place("{use: person}")->Get<Animator>()->Play("nowhere");
+    RunFrames(2);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(AllOf(HasSubstr("person.yaml:"), HasSubstr("has no animator state \"nowhere\""))));
 }
 
 TEST_F(Animation, EveryClipFitsItsRig) {

@@ -32,6 +32,8 @@ namespace {
 /// The share of a person, or of what a route shoots, that must lie inside the picture and clear of the display. The
 /// rest is for a hand or a hat brim at an edge.
 constexpr float kInSightShare = 0.9f;
+/// The display's notes that come and go.
+const std::set<std::string> kPassingNotes{"TutorialTexts", "EmptyWarning", "MissingStage"};
 /// Frames after the start tap by which the display of play has come in.
 constexpr int kDisplaySettledFrames = 60;
 /// A line of text is about so many times its font's size high, and a glyph about so many times a line wide.
@@ -203,6 +205,12 @@ std::vector<std::pair<std::string, UIRect>> PictureRules::DisplayRects() {
     for (const UIPlacement& placement : UICanvas::Placements()) {
         if (placement.alpha < 0.05f) continue;
         const Ref<SceneObject> object = placement.object;
+        // A note that comes and goes, such as the hint's prompt or the empty magazine's warning, is not the display
+        // that stands over the stage.
+        const auto passing = [&](Ref<SceneObject> above) { return kPassingNotes.contains(above->Name()); };
+        bool isPassing = false;
+        for (Ref<SceneObject> above = object; above && !isPassing; above = above->Parent()) isPassing = passing(above);
+        if (isPassing) continue;
         const Ref<UILabel> label = object->Get<UILabel>();
         const Ref<UISprite> sprite = object->Get<UISprite>();
         const bool drawn = (label && !label->Text().empty()) || (sprite && !sprite->SpriteName().empty());
@@ -450,7 +458,8 @@ void RedPromise::Sight(const Picture& picture) {
             const Ref<SceneObject> piece = PieceOf(cell.owner);
             if (!piece) continue;
             const auto [found, fresh] = known.try_emplace(piece->Serial(), _red.size());
-            if (fresh) _red.push_back({StagePath(piece), Picture::Middle(column, row), Screen::Size()});
+            if (fresh)
+                _red.push_back({StagePath(piece), StagePath(cell.owner), Picture::Middle(column, row), Screen::Size()});
             ++_red[found->second].cells;
         }
     }
@@ -480,10 +489,10 @@ void RedPromise::Prove() {
     for (Red& red : _red) {
         if (red.kills) continue;
         const Ref<SceneObject> piece = Aim::Find(red.name);
-        if (piece && piece->IsActive()) {
-            red.at = piece->Position();
-            red.kills = Kills(piece);
-        }
+        if (piece && piece->IsActive()) red.kills = Kills(piece);
+        // Where the red part itself stands, which may be far from the middle of what carries it.
+        const Ref<SceneObject> part = Aim::Find(red.part);
+        if (part && part->IsActive()) red.at = part->Position();
         // What goes off leaves a blast where it stood, which may outlive it.
         red.kills |=
             std::ranges::any_of(blasts, [&](Vec3 blast) { return glm::distance(blast, red.at) < kBlastReach; });

@@ -29,8 +29,9 @@ public:
 
 private:
     struct Red {
-        /// Its path within the stage, which is the same on every run.
+        /// Its path within the stage, which is the same on every run, and that of the part of it that is red.
         std::string name;
+        std::string part;
         Vec2 pixel{};
         Vec2 screen{};
         int cells = 0;

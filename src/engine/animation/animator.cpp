@@ -110,7 +110,8 @@ void Animator::Serve(const Request& request) {
         request.kind == Request::Kind::Trigger ? _controller.StateOfTrigger(request.name) : request.name;
     if (state.empty()) return;
     if (state != AnimatorController::kAutomatic && !_controller.FindState(state).clip) {
-        return Log::Error("{} has no animator state \"{}\"", Object()->Path(), state);
+        // Thrown, so that the error names the line of this animator.
+        throw AbsentReference(fmt::format("{} has no animator state {}", Object()->Path(), Data::Excerpt(state)));
     }
     GoTo(state, false);
     _replay = state == _playing && !_state.clip->loops;

@@ -6,7 +6,8 @@ REGISTER_COMPONENT(ClipPlayer)
 
 void ClipPlayer::Play(const std::string& name) {
     const SharedClip clip = _clips.Find(name);
-    if (!clip) return Log::Error("{} has no clip \"{}\"", Object()->Path(), name);
+    // Thrown, so that the callback that asked, a template's calls or a script, names its line.
+    if (!clip) throw AbsentReference(fmt::format("{} has no clip {}", Object()->Path(), Data::Excerpt(name)));
     if (IsPlaying() && _playback.Clip() == clip) return;
     _playback.Start(Object(), clip, 0);
     _stopped = false;
