@@ -2,6 +2,7 @@
 
 #include "blocks/switches/switch_object.h"
 #include "core/tap_to_start.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/component.h"
 

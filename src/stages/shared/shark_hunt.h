@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blocks/movement/path_follow.h"
 #include "stages/script.h"
 
 /// The base of the stages in which a shark takes a man in the water: it leaves its round for a hiding spot below,
