@@ -21,7 +21,7 @@ TEST_F(MixedDrinksTest, APourThatPausedTheCarriageDoesNotSetItOffAgainOnceTheBuc
     ShootAt("Cradle");
     RunSeconds(5);
     EXPECT_FLOAT_EQ(At("Trolley").x, stop) << "the carriage stays where the floor tap halted it";
-    EXPECT_EQ(At("Cradle").x, -4);
+    EXPECT_FLOAT_EQ(At("Cradle").x, -4);
 }
 
 }  // namespace
