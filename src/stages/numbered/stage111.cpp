@@ -1,5 +1,5 @@
-#include "stages/shared/check_barrel_drop.h"
 #include "stages/script.h"
+#include "stages/shared/check_barrel_drop.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "stages/shared/box_trigger.h"
 #include "stages/script.h"
+#include "stages/shared/box_trigger.h"
 
 namespace {
 

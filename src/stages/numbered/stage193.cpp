@@ -1,5 +1,5 @@
-#include "stages/shared/elevator.h"
 #include "stages/script.h"
+#include "stages/shared/elevator.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "engine/rope/rope_attachment.h"
 #include "engine/rope/rope_link.h"
-#include "stages/shared/spring.h"
 #include "stages/script.h"
+#include "stages/shared/spring.h"
 
 REGISTER_COMPONENT(Spring212)
 

@@ -1,5 +1,5 @@
-#include "stages/shared/spring.h"
 #include "stages/script.h"
+#include "stages/shared/spring.h"
 
 namespace {
 
