@@ -526,6 +526,7 @@ std::vector<std::string> RedPromise::Broken() const {
 }
 
 void PictureRules::PeopleApart(const std::string& moment) {
+    if (Excused("person_inside")) return;
     std::vector<std::string> pairs;
     std::vector<std::string> texts;
     for (const Overlap& overlap : Physics::LimbOverlaps(kPersonOverlap, kSolidLayers)) {
