@@ -159,7 +159,7 @@ private:
                                    aim ? ThingsShotAt(aim->Point()) : std::vector<Ref<SceneObject>>();
                                const Picture picture = Picture::Take();
                                CheckSilhouettes(picture, win.taps[index], aimedAt, used, how);
-                               if (checkPictures) pictures.BeforeTap(index, picture);
+                               if (checkPictures) pictures.BeforeTap(index);
                                if (!marked[index])
                                    Note(Rule::Hinted, win.taps[index].where, "no hint marker has stood on this tap");
                                // A tap with a cue has no seconds of its own: it is being made now.

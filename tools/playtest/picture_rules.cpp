@@ -12,6 +12,7 @@
 #include "blocks/characters/victim.h"
 #include "core/game_manager.h"
 #include "engine/device/device.h"
+#include "engine/particles/blast.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
@@ -240,6 +241,12 @@ void PictureRules::Note(const std::string& where, const std::string& what) {
     if (std::ranges::find(_findings, finding) == _findings.end()) _findings.push_back(finding);
 }
 
+const std::string* PictureRules::UnderDisplay(Vec2 point) const {
+    const auto element =
+        std::ranges::find_if(_display, [&](const auto& shown) { return shown.second.Contains(point); });
+    return element == _display.end() ? nullptr : &element->first;
+}
+
 std::string PictureRules::Shape() const {
     return fmt::format("{}x{}", _screen.x, _screen.y);
 }
@@ -258,10 +265,8 @@ float PictureRules::InSightShare(Ref<SceneObject> thing, std::string* mostOfTheR
         if (column >= columns) return void(++out["beyond the right edge"]);
         if (row < 0) return void(++out["below the bottom edge"]);
         if (row >= rows) return void(++out["above the top edge"]);
-        const Vec2 point = Picture::Middle(column, row);
-        for (const auto& [element, rect] : _display) {
-            if (rect.Contains(point)) return void(++out["under the display's " + element]);
-        }
+        if (const std::string* element = UnderDisplay(Picture::Middle(column, row)))
+            return void(++out["under the display's " + *element]);
         ++inside;
     });
     if (mostOfTheRest && !out.empty())
@@ -382,8 +387,7 @@ void PictureRules::FirstFrame() {
     PeopleApart(moment);
 }
 
-void PictureRules::BeforeTap(size_t index, const Picture& picture) {
-    (void)picture;
+void PictureRules::BeforeTap(size_t index) {
     const Tap& tap = _route.taps[index];
     const Ref<SceneObject> target = tap.target.empty() ? Ref<SceneObject>() : Aim::Find(tap.target);
     if (!target || !target->IsActive()) return;
@@ -394,7 +398,7 @@ void PictureRules::BeforeTap(size_t index, const Picture& picture) {
 
 void PictureRules::BeforeTapOfAnotherRoute(size_t index) {
     _display = DisplayRects();
-    BeforeTap(index, Picture());
+    BeforeTap(index);
 }
 
 void PictureRules::BigEnough() {
@@ -479,10 +483,8 @@ void RedPromise::Prove() {
     std::vector<Vec3> blasts;
     for (const Ref<SceneObject> root : Scenes::Roots()) {
         for (const Ref<SceneObject> object : root->Subtree(Search::Active)) {
-            const bool blast = std::ranges::any_of(
-                object->Components(),
-                [](const std::shared_ptr<Component>& component) { return component->ClassName() == "Blast"; });
-            if (blast || object->Layer() == Layers::HURT_OBJECT || object->Layer() == Layers::NEW_HURT_OBJ)
+            if (object->Get<Blast>() || object->Layer() == Layers::HURT_OBJECT ||
+                object->Layer() == Layers::NEW_HURT_OBJ)
                 blasts.push_back(object->Position());
         }
     }
@@ -607,10 +609,7 @@ void PictureRules::LookAtDeaths() {
                 if (column < 0 || row < 0 || column >= picture.Columns() || row >= picture.Rows()) return;
                 const Ref<SceneObject> owner = picture.At(column, row).owner;
                 if (!owner || !owner->IsWithin(death.person)) return;
-                const Vec2 point = Picture::Middle(column, row);
-                if (std::ranges::any_of(_display, [&](const auto& element) { return element.second.Contains(point); }))
-                    return;
-                ++seen;
+                if (!UnderDisplay(Picture::Middle(column, row))) ++seen;
             });
             if (silhouette.Total() > 0) share = static_cast<float>(seen) / static_cast<float>(silhouette.Total());
         }

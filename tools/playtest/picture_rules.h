@@ -53,7 +53,7 @@ public:
     /// In the first frame of play.
     void FirstFrame();
     /// Just before tap `index` of the route is made.
-    void BeforeTap(size_t index, const Picture& picture);
+    void BeforeTap(size_t index);
     /// Just before tap `index` of a route other than "win", on which only what it shoots is looked at.
     void BeforeTapOfAnotherRoute(size_t index);
     /// After each frame of play, and of the second that follows the outcome.
@@ -90,6 +90,8 @@ private:
     void PeopleApart(const std::string& moment);
     void LookAtDeaths();
     std::string Shape() const;
+    /// The name of the display's element over that screen point, if any.
+    const std::string* UnderDisplay(Vec2 point) const;
     bool Excused(const std::string& rule) const { return _stage.except.contains(rule); }
 
     const StageFile& _stage;
