@@ -30,6 +30,9 @@ expect 1 "$objects"'  - {name: Hoarding, at: [0, 0, -3.5], model: [{box: [12, 5,
 # Big enough: the camera takes in far more than the action.
 expect 1 's/width: 10.6, height: 14/width: 30/' \
     'rule 9 (stages/case.yaml): at 750x1334: the villain "Enemy" would stand 64 px tall'
+# In sight: the camera moved aside cuts the villain's label before the start.
+expect 1 's/centre: \[0, 6\]/centre: [1.9, 6]/' \
+    'rule 9 (stages/case.yaml): at 750x1334, before the start: only 73% of the TARGET label, the label of "Enemy", is in the picture'
 # Apart: a second target beside the first, and a man stowed inside a crate.
 expect 1 "$objects"'  - {name: Twin, use: target, at: [-2.7, 0]}' 'the TARGET labels, the label of "Twin" and the label of "Enemy", overlap'
 expect 1 "$objects"'  - {name: Stowaway, use: bystander, at: [-2.2, 0.2, 2.8]}' 'a person is drawn inside something: Stowaway/'

@@ -317,6 +317,8 @@ void PictureRules::LabelsApart() {
     const Ref<SceneObject> root = StageRoot();
     if (!root) return;
     std::vector<std::pair<std::string, UIRect>> labels;
+    // Of those whose person stands in the picture: one who comes in from beyond an edge is the sight rule's.
+    std::vector<std::pair<std::string, UIRect>> inSight;
     const std::vector<Ref<Character>> people = People();
     for (const Ref<TargetIndicator> indicator : root->GetAllInChildren<TargetIndicator>()) {
         // A label follows the person at whose feet it was placed.
@@ -325,9 +327,21 @@ void PictureRules::LabelsApart() {
             people, {}, [&](Ref<Character> person) { return glm::distance(person->Object()->Position(), at); });
         const std::string name =
             nearest == people.end() ? "a label" : fmt::format("the label of \"{}\"", (*nearest)->Object()->Name());
+        const bool seen = nearest != people.end() && InSightShare((*nearest)->Object()) >= kInSightShare;
         for (const Ref<SpriteRenderer> sprite : indicator->Object()->GetAllInChildren<SpriteRenderer>()) {
-            if (const std::optional<UIRect> rect = LabelRect(sprite)) labels.emplace_back(name, *rect);
+            const std::optional<UIRect> rect = LabelRect(sprite);
+            if (!rect) continue;
+            labels.emplace_back(name, *rect);
+            if (seen) inSight.emplace_back(name, *rect);
         }
+    }
+    // A label is read whole, so none may run off the picture.
+    const UIRect screen{{}, Screen::Size()};
+    for (const auto& [label, rect] : inSight) {
+        const float inside = Area(rect.Intersection(screen)) / std::max(Area(rect), 1.0f);
+        if (inside >= 1 - kLabelTouch) continue;
+        Note(_file, fmt::format("at {}, before the start: only {}% of the TARGET label, {}, is in the picture", Shape(),
+                                Percent(inside), label));
     }
     for (size_t i = 0; i < labels.size(); ++i) {
         for (size_t j = i + 1; j < labels.size(); ++j) {
