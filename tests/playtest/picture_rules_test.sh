@@ -24,12 +24,18 @@ expect 1 "$objects"'  - {name: Onlooker, use: bystander, at: [-5.7, 0]}' \
     'rule 9 (stages/case.yaml): at 750x1334, in the first frame of play: only 57% of the person to spare "Onlooker" is in the picture and clear of the display, and it is not within 1 s; the most of the rest is beyond the left edge'
 expect 1 "$objects"'  - {name: Onlooker, use: bystander, at: [-14, 0]}' \
     'rule 9 (stages/case.yaml): at 750x1334: the person to spare "Onlooker" starts out of sight (beyond the left edge) and never comes wholly into the picture'
+# ... even far beyond it, where no margin of the picture reaches.
+expect 1 "$objects"'  - {name: Onlooker, use: bystander, at: [-40, 0]}' \
+    'rule 9 (stages/case.yaml): at 750x1334: the person to spare "Onlooker" starts out of sight (beyond the left edge) and never comes wholly into the picture'
 # The death is seen: a hoarding stands in front of the whole beat.
 expect 1 "$objects"'  - {name: Hoarding, at: [0, 0, -3.5], model: [{box: [12, 5, 0.2], base: true, color: wood}]}' \
     'the death of the villain "Enemy" is not seen'
 # Big enough: the camera takes in far more than the action.
 expect 1 's/width: 10.6, height: 14/width: 30/' \
     'rule 9 (stages/case.yaml): at 750x1334: the villain "Enemy" would stand 64 px tall'
+# In sight: the camera moved aside cuts the villain's label before the start.
+expect 1 's/centre: \[0, 6\]/centre: [1.9, 6]/' \
+    'rule 9 (stages/case.yaml): at 750x1334, before the start: only 73% of the TARGET label, the label of "Enemy", is in the picture'
 # Apart: a second target beside the first, and a man stowed inside a crate.
 expect 1 "$objects"'  - {name: Twin, use: target, at: [-2.7, 0]}' 'the TARGET labels, the label of "Twin" and the label of "Enemy", overlap'
 expect 1 "$objects"'  - {name: Stowaway, use: bystander, at: [-2.2, 0.2, 2.8]}' 'a person is drawn inside something: Stowaway/'

@@ -79,24 +79,40 @@ std::optional<Aim> Aim::For(const Tap& tap) {
 }
 
 std::optional<RayHit> Aim::ShotAt(Vec2 point) {
-    return Physics::CastShot(Camera::Main()->RayThrough(point), kEndlessRay, Scenes::Find<Pointer>()->ReceivedLayer);
+    return ScreenProbe().ShotAt(point);
 }
 
 Vec2 Aim::TapArea() const {
-    if (!Reaches(_point)) return {};
-    const auto reach = [this](Vec2 direction) {
+    const ScreenProbe probe;
+    if (!Reaches(_point, probe)) return {};
+    const auto reach = [&](Vec2 direction) {
         float distance = 0;
-        while (distance < kLongestProbe && Reaches(_point + direction * (distance + kProbeStep)))
+        while (distance < kLongestProbe && Reaches(_point + direction * (distance + kProbeStep), probe))
             distance += kProbeStep;
         return distance + kProbeStep / 2;
     };
     return {reach({-1, 0}) + reach({1, 0}), reach({0, -1}) + reach({0, 1})};
 }
 
-bool Aim::Reaches(Vec2 point) const {
-    if (!UIRect{{}, Screen::Size()}.Contains(point) || UIInput::HitAt(point)) return false;
-    const std::optional<RayHit> hit = ShotAt(point);
+bool Aim::Reaches(Vec2 point, const ScreenProbe& probe) const {
+    if (probe.Covered(point)) return false;
+    const std::optional<RayHit> hit = probe.ShotAt(point);
     if (!hit || !_target) return false;
     const Ref<SwitchObject> aimedAt = _target->GetInParents<SwitchObject>();
     return aimedAt ? hit->object->GetInParents<SwitchObject>() == aimedAt : hit->object->IsWithin(_target);
+}
+
+ScreenProbe::ScreenProbe()
+    : _areas(UIInput::Areas()),
+      _screen(Screen::Size()),
+      _camera(Camera::Main()),
+      _layers(Scenes::Find<Pointer>()->ReceivedLayer) {}
+
+bool ScreenProbe::Covered(Vec2 point) const {
+    return !UIRect{{}, _screen}.Contains(point) ||
+           std::ranges::any_of(_areas, [&](const UIInput::Area& area) { return area.rect.Contains(point); });
+}
+
+std::optional<RayHit> ScreenProbe::ShotAt(Vec2 point) const {
+    return Physics::CastShot(_camera->RayThrough(point), kEndlessRay, _layers);
 }

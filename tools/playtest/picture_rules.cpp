@@ -255,7 +255,18 @@ float PictureRules::InSightShare(Ref<SceneObject> thing, std::string* mostOfTheR
     const Vec2 screen = Screen::Size();
     const int margin = static_cast<int>(kMarginShare * screen.y / Picture::kCell);
     const Silhouette silhouette = Silhouette::Of(thing, margin);
-    if (silhouette.Total() == 0) return 1;
+    if (silhouette.Total() == 0) {
+        // Nothing drawn is nothing to see; what is drawn beyond the margin is wholly out of sight.
+        if (!silhouette.Drawn()) return 1;
+        if (mostOfTheRest) {
+            const Vec2 at = silhouette.Drawn()->Centre();
+            *mostOfTheRest = at.x < 0          ? "beyond the left edge"
+                             : at.x > screen.x ? "beyond the right edge"
+                             : at.y < 0        ? "below the bottom edge"
+                                               : "above the top edge";
+        }
+        return 0;
+    }
     const int columns = static_cast<int>(std::ceil(screen.x / Picture::kCell));
     const int rows = static_cast<int>(std::ceil(screen.y / Picture::kCell));
     std::map<std::string, int> out;
@@ -317,6 +328,8 @@ void PictureRules::LabelsApart() {
     const Ref<SceneObject> root = StageRoot();
     if (!root) return;
     std::vector<std::pair<std::string, UIRect>> labels;
+    // Of those whose person stands in the picture: one who comes in from beyond an edge is the sight rule's.
+    std::vector<std::pair<std::string, UIRect>> inSight;
     const std::vector<Ref<Character>> people = People();
     for (const Ref<TargetIndicator> indicator : root->GetAllInChildren<TargetIndicator>()) {
         // A label follows the person at whose feet it was placed.
@@ -325,9 +338,21 @@ void PictureRules::LabelsApart() {
             people, {}, [&](Ref<Character> person) { return glm::distance(person->Object()->Position(), at); });
         const std::string name =
             nearest == people.end() ? "a label" : fmt::format("the label of \"{}\"", (*nearest)->Object()->Name());
+        const bool seen = nearest != people.end() && InSightShare((*nearest)->Object()) >= kInSightShare;
         for (const Ref<SpriteRenderer> sprite : indicator->Object()->GetAllInChildren<SpriteRenderer>()) {
-            if (const std::optional<UIRect> rect = LabelRect(sprite)) labels.emplace_back(name, *rect);
+            const std::optional<UIRect> rect = LabelRect(sprite);
+            if (!rect) continue;
+            labels.emplace_back(name, *rect);
+            if (seen) inSight.emplace_back(name, *rect);
         }
+    }
+    // A label is read whole, so none may run off the picture.
+    const UIRect screen{{}, Screen::Size()};
+    for (const auto& [label, rect] : inSight) {
+        const float inside = Area(rect.Intersection(screen)) / std::max(Area(rect), 1.0f);
+        if (inside >= 1 - kLabelTouch) continue;
+        Note(_file, fmt::format("at {}, before the start: only {}% of the TARGET label, {}, is in the picture", Shape(),
+                                Percent(inside), label));
     }
     for (size_t i = 0; i < labels.size(); ++i) {
         for (size_t j = i + 1; j < labels.size(); ++j) {

@@ -77,16 +77,12 @@ bool IsAmber(Color color) {
 }
 
 /// Whether a shot at that screen point sets off `unit`, as the pointer decides it.
-bool ShotReaches(Vec2 point, Ref<SceneObject> unit) {
-    const std::optional<RayHit> hit = Aim::ShotAt(point);
+bool ShotReaches(Vec2 point, Ref<SceneObject> unit, const ScreenProbe& probe) {
+    const std::optional<RayHit> hit = probe.ShotAt(point);
     if (!hit) return false;
     if (const Ref<SwitchObject> aimedAt = unit->Get<SwitchObject>())
         return hit->object->GetInParents<SwitchObject>() == aimedAt;
     return hit->object->IsWithin(unit) && hit->object->Layer() == Layers::DESTROYABLE_OBJECT;
-}
-
-bool IsCovered(Vec2 point) {
-    return !UIRect{{}, Screen::Size()}.Contains(point) || UIInput::HitAt(point);
 }
 
 }  // namespace
@@ -119,6 +115,9 @@ public:
           _margin(margin),
           _plot(std::move(plot)) {}
 
+    /// The screen's rectangle around every triangle drawn so far, on the grid or beyond it.
+    const std::optional<UIRect>& Drawn() const { return _drawn; }
+
     void Visit(const SceneObject& object) {
         if (!object.IsActive()) return;
         if (_camera.Layers().Has(object.Layer()) && object.Layer() != kInterfaceLayer) {
@@ -144,17 +143,21 @@ private:
         for (const DrawList::Solid& solid : list.solids) {
             if (!solid.model || solid.material.invisible || solid.material.alpha < _leastAlpha) continue;
             const Mesh& mesh = solid.model.GetMesh();
+            // Each vertex is placed on the screen once, though several triangles share it.
+            _placed.clear();
+            for (const MeshVertex& vertex : mesh.vertices) {
+                const int bone = mesh.surfaces[vertex.surface].bone;
+                const bool boned = bone >= 0 && static_cast<size_t>(bone) < solid.bones.size();
+                const Mat4& placing = boned ? solid.bones[static_cast<size_t>(bone)] : solid.matrix;
+                const Vec3 seen = _camera.WorldToScreen(Vec3(placing * glm::vec4(vertex.position, 1)));
+                _placed.push_back({{seen.x, seen.y}, seen.z});
+            }
             for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
                 std::array<Corner, 3> corners;
                 bool inFront = true;
                 for (size_t k = 0; k < 3; ++k) {
-                    const MeshVertex& vertex = mesh.vertices[mesh.indices[i + k]];
-                    const int bone = mesh.surfaces[vertex.surface].bone;
-                    const bool boned = bone >= 0 && static_cast<size_t>(bone) < solid.bones.size();
-                    const Mat4& placing = boned ? solid.bones[static_cast<size_t>(bone)] : solid.matrix;
-                    const Vec3 seen = _camera.WorldToScreen(Vec3(placing * glm::vec4(vertex.position, 1)));
-                    corners[k] = {{seen.x, seen.y}, seen.z};
-                    inFront &= seen.z > kNearest;
+                    corners[k] = _placed[mesh.indices[i + k]];
+                    inFront &= corners[k].depth > kNearest;
                 }
                 if (!inFront) continue;
                 Surface surface = mesh.surfaces[mesh.vertices[mesh.indices[i]].surface];
@@ -182,6 +185,7 @@ private:
         };
         const Vec2 low = glm::min(c[0].at, glm::min(c[1].at, c[2].at));
         const Vec2 high = glm::max(c[0].at, glm::max(c[1].at, c[2].at));
+        _drawn = _drawn ? UIRect{glm::min(_drawn->min, low), glm::max(_drawn->max, high)} : UIRect{low, high};
         for (int row = first(low.y); row <= last(high.y, _rows); ++row) {
             for (int column = first(low.x); column <= last(high.x, _columns); ++column) {
                 const Vec2 p = Picture::Middle(column - _margin, row - _margin);
@@ -203,6 +207,8 @@ private:
     int _rows;
     int _margin;
     Plot _plot;
+    std::vector<Corner> _placed;
+    std::optional<UIRect> _drawn;
 };
 
 Picture Picture::Take(float leastAlpha) {
@@ -233,19 +239,22 @@ Silhouette Silhouette::Of(Ref<SceneObject> thing, int margin) {
     silhouette._rows = static_cast<int>(std::ceil(size.y / Picture::kCell)) + 2 * margin;
     silhouette._cells.resize(static_cast<size_t>(silhouette._columns * silhouette._rows));
     if (!Camera::Main() || !thing) return silhouette;
-    Rasteriser rasteriser(silhouette._columns, silhouette._rows, margin,
-                          [&](size_t cell, float, const Picture::Cell&) { silhouette._cells[cell] = true; });
+    Rasteriser rasteriser(silhouette._columns, silhouette._rows, margin, [&](size_t cell, float, const Picture::Cell&) {
+        if (silhouette._cells[cell]) return;
+        silhouette._cells[cell] = true;
+        silhouette._covered.push_back(cell);
+    });
     rasteriser.Visit(*thing);
-    silhouette._total = static_cast<int>(std::ranges::count(silhouette._cells, true));
+    silhouette._drawn = rasteriser.Drawn();
+    // The grid and its margin are large, and a thing covers little of it: its cells are kept in a list as well.
+    std::ranges::sort(silhouette._covered);
     return silhouette;
 }
 
 void Silhouette::ForEach(const std::function<void(int column, int row)>& visit) const {
-    for (int row = 0; row < _rows; ++row) {
-        for (int column = 0; column < _columns; ++column) {
-            if (_cells[static_cast<size_t>(row * _columns + column)]) visit(column - _margin, row - _margin);
-        }
-    }
+    const auto columns = static_cast<size_t>(_columns);
+    for (const size_t cell : _covered)
+        visit(static_cast<int>(cell % columns) - _margin, static_cast<int>(cell / columns) - _margin);
 }
 
 Vec2 Picture::Middle(int column, int row) {
@@ -275,6 +284,7 @@ std::vector<Miss> MissedSilhouettes(const Picture& picture, const std::vector<Re
         int missed = 0;
         Vec2 example{};
     };
+    const ScreenProbe probe;
     std::vector<Tally> tallies;
     const auto tallyOf = [&](Ref<SceneObject> unit) {
         auto tally = std::ranges::find(tallies, unit, &Tally::unit);
@@ -310,7 +320,8 @@ std::vector<Miss> MissedSilhouettes(const Picture& picture, const std::vector<Re
         for (int column = 0; column < picture.Columns(); ++column) {
             const Ref<SceneObject> unit = unitAt(column, row);
             const Vec2 point = Picture::Middle(column, row);
-            if (!unit || IsCovered(point) || !inner(column, row, unit) || std::ranges::find(used, unit) != used.end())
+            if (!unit || probe.Covered(point) || !inner(column, row, unit) ||
+                std::ranges::find(used, unit) != used.end())
                 continue;
             const auto tally = tallyOf(unit);
             // Where a thing is partly amber, the amber is what says "shoot here". A switch that is neither amber nor
@@ -318,7 +329,7 @@ std::vector<Miss> MissedSilhouettes(const Picture& picture, const std::vector<Re
             const bool amber = tally->amber >= kLeastAmberCells;
             if (amber ? !picture.At(column, row).amber : std::ranges::find(aimedAt, unit) == aimedAt.end()) continue;
             ++tally->inner;
-            if (ShotReaches(point, unit)) continue;
+            if (ShotReaches(point, unit, probe)) continue;
             if (tally->missed++ == 0) tally->example = point;
         }
     }
@@ -340,19 +351,20 @@ std::vector<AmberThing> AmberThings(const Picture& picture) {
         std::vector<Vec2> cells;
         std::vector<Vec2> reaching;
     };
+    const ScreenProbe probe;
     std::vector<Patch> patches;
     for (int row = 0; row < picture.Rows(); ++row) {
         for (int column = 0; column < picture.Columns(); ++column) {
             const Picture::Cell& cell = picture.At(column, row);
             const Vec2 point = Picture::Middle(column, row);
-            if (!cell.amber || !cell.owner || IsCovered(point)) continue;
+            if (!cell.amber || !cell.owner || probe.Covered(point)) continue;
             const Ref<SceneObject> unit = ShotUnit(cell.owner);
             const Ref<SceneObject> thing = unit ? unit : PieceOf(cell.owner);
             if (!thing) continue;
             auto patch = std::ranges::find(patches, thing, &Patch::thing);
             if (patch == patches.end()) patch = patches.insert(patches.end(), {thing});
             patch->cells.push_back(point);
-            if (unit && ShotReaches(point, unit)) patch->reaching.push_back(point);
+            if (unit && ShotReaches(point, unit, probe)) patch->reaching.push_back(point);
         }
     }
     std::vector<AmberThing> things;
