@@ -24,6 +24,9 @@ expect 1 "$objects"'  - {name: Onlooker, use: bystander, at: [-5.7, 0]}' \
     'rule 9 (stages/case.yaml): at 750x1334, in the first frame of play: only 57% of the person to spare "Onlooker" is in the picture and clear of the display, and it is not within 1 s; the most of the rest is beyond the left edge'
 expect 1 "$objects"'  - {name: Onlooker, use: bystander, at: [-14, 0]}' \
     'rule 9 (stages/case.yaml): at 750x1334: the person to spare "Onlooker" starts out of sight (beyond the left edge) and never comes wholly into the picture'
+# ... even far beyond it, where no margin of the picture reaches.
+expect 1 "$objects"'  - {name: Onlooker, use: bystander, at: [-40, 0]}' \
+    'rule 9 (stages/case.yaml): at 750x1334: the person to spare "Onlooker" starts out of sight (beyond the left edge) and never comes wholly into the picture'
 # The death is seen: a hoarding stands in front of the whole beat.
 expect 1 "$objects"'  - {name: Hoarding, at: [0, 0, -3.5], model: [{box: [12, 5, 0.2], base: true, color: wood}]}' \
     'the death of the villain "Enemy" is not seen'

@@ -255,7 +255,18 @@ float PictureRules::InSightShare(Ref<SceneObject> thing, std::string* mostOfTheR
     const Vec2 screen = Screen::Size();
     const int margin = static_cast<int>(kMarginShare * screen.y / Picture::kCell);
     const Silhouette silhouette = Silhouette::Of(thing, margin);
-    if (silhouette.Total() == 0) return 1;
+    if (silhouette.Total() == 0) {
+        // Nothing drawn is nothing to see; what is drawn beyond the margin is wholly out of sight.
+        if (!silhouette.Drawn()) return 1;
+        if (mostOfTheRest) {
+            const Vec2 at = silhouette.Drawn()->Centre();
+            *mostOfTheRest = at.x < 0          ? "beyond the left edge"
+                             : at.x > screen.x ? "beyond the right edge"
+                             : at.y < 0        ? "below the bottom edge"
+                                               : "above the top edge";
+        }
+        return 0;
+    }
     const int columns = static_cast<int>(std::ceil(screen.x / Picture::kCell));
     const int rows = static_cast<int>(std::ceil(screen.y / Picture::kCell));
     std::map<std::string, int> out;

@@ -115,6 +115,9 @@ public:
           _margin(margin),
           _plot(std::move(plot)) {}
 
+    /// The screen's rectangle around every triangle drawn so far, on the grid or beyond it.
+    const std::optional<UIRect>& Drawn() const { return _drawn; }
+
     void Visit(const SceneObject& object) {
         if (!object.IsActive()) return;
         if (_camera.Layers().Has(object.Layer()) && object.Layer() != kInterfaceLayer) {
@@ -182,6 +185,7 @@ private:
         };
         const Vec2 low = glm::min(c[0].at, glm::min(c[1].at, c[2].at));
         const Vec2 high = glm::max(c[0].at, glm::max(c[1].at, c[2].at));
+        _drawn = _drawn ? UIRect{glm::min(_drawn->min, low), glm::max(_drawn->max, high)} : UIRect{low, high};
         for (int row = first(low.y); row <= last(high.y, _rows); ++row) {
             for (int column = first(low.x); column <= last(high.x, _columns); ++column) {
                 const Vec2 p = Picture::Middle(column - _margin, row - _margin);
@@ -204,6 +208,7 @@ private:
     int _margin;
     Plot _plot;
     std::vector<Corner> _placed;
+    std::optional<UIRect> _drawn;
 };
 
 Picture Picture::Take(float leastAlpha) {
@@ -234,19 +239,22 @@ Silhouette Silhouette::Of(Ref<SceneObject> thing, int margin) {
     silhouette._rows = static_cast<int>(std::ceil(size.y / Picture::kCell)) + 2 * margin;
     silhouette._cells.resize(static_cast<size_t>(silhouette._columns * silhouette._rows));
     if (!Camera::Main() || !thing) return silhouette;
-    Rasteriser rasteriser(silhouette._columns, silhouette._rows, margin,
-                          [&](size_t cell, float, const Picture::Cell&) { silhouette._cells[cell] = true; });
+    Rasteriser rasteriser(silhouette._columns, silhouette._rows, margin, [&](size_t cell, float, const Picture::Cell&) {
+        if (silhouette._cells[cell]) return;
+        silhouette._cells[cell] = true;
+        silhouette._covered.push_back(cell);
+    });
     rasteriser.Visit(*thing);
-    silhouette._total = static_cast<int>(std::ranges::count(silhouette._cells, true));
+    silhouette._drawn = rasteriser.Drawn();
+    // The grid and its margin are large, and a thing covers little of it: its cells are kept in a list as well.
+    std::ranges::sort(silhouette._covered);
     return silhouette;
 }
 
 void Silhouette::ForEach(const std::function<void(int column, int row)>& visit) const {
-    for (int row = 0; row < _rows; ++row) {
-        for (int column = 0; column < _columns; ++column) {
-            if (_cells[static_cast<size_t>(row * _columns + column)]) visit(column - _margin, row - _margin);
-        }
-    }
+    const auto columns = static_cast<size_t>(_columns);
+    for (const size_t cell : _covered)
+        visit(static_cast<int>(cell % columns) - _margin, static_cast<int>(cell / columns) - _margin);
 }
 
 Vec2 Picture::Middle(int column, int row) {

@@ -12,6 +12,7 @@
 #include "engine/base/math.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/ref.h"
+#include "engine/ui/ui_rect.h"
 #include "playtest/stage_file.h"
 
 class Playthrough;
@@ -56,8 +57,10 @@ class Silhouette {
 public:
     static Silhouette Of(Ref<SceneObject> thing, int margin);
 
+    /// The screen's rectangle around all that is drawn of it, beyond the margin too; none if nothing is.
+    const std::optional<UIRect>& Drawn() const { return _drawn; }
     /// Cells that it covers, within the margin too.
-    int Total() const { return _total; }
+    int Total() const { return static_cast<int>(_covered.size()); }
     /// Calls `visit` for each cell that it covers, in the picture's columns and rows, which are negative or beyond
     /// the picture's own in the margin.
     void ForEach(const std::function<void(int column, int row)>& visit) const;
@@ -66,8 +69,9 @@ private:
     int _margin = 0;
     int _columns = 0;
     int _rows = 0;
-    int _total = 0;
     std::vector<bool> _cells;
+    std::vector<size_t> _covered;
+    std::optional<UIRect> _drawn;
 };
 
 /// The object of the stage that a part belongs to: the one placed by the stage's own list. None for what is not the
