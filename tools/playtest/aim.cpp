@@ -79,7 +79,7 @@ std::optional<Aim> Aim::For(const Tap& tap) {
 }
 
 std::optional<RayHit> Aim::ShotAt(Vec2 point) {
-    return ScreenProbe().ShotAt(point);
+    return Physics::CastShot(Camera::Main()->RayThrough(point), kEndlessRay, Scenes::Find<Pointer>()->ReceivedLayer);
 }
 
 Vec2 Aim::TapArea() const {

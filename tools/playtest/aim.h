@@ -26,7 +26,6 @@ public:
     Vec2 TapArea() const;
 
 private:
-    friend class ScreenProbe;
     Aim(Vec2 point, Ref<SceneObject> target) : _point(point), _target(target) {}
 
     bool Reaches(Vec2 point, const ScreenProbe& probe) const;

@@ -70,6 +70,8 @@ constexpr float kBlastReach = 2.5f;
 constexpr int kProofFrames = 6;
 /// The share of a label's area in which another may lie, for labels that only touch.
 constexpr float kLabelTouch = 0.02f;
+/// The share of a label's area that may lie beyond the picture's edge.
+constexpr float kLabelCut = 0.02f;
 /// The share of what is seen of a thing to shoot that a label may cover.
 constexpr float kLabelCover = 0.25f;
 /// Of the margin beyond the screen over which a silhouette is drawn, as a share of the screen's height.
@@ -350,7 +352,7 @@ void PictureRules::LabelsApart() {
     const UIRect screen{{}, Screen::Size()};
     for (const auto& [label, rect] : inSight) {
         const float inside = Area(rect.Intersection(screen)) / std::max(Area(rect), 1.0f);
-        if (inside >= 1 - kLabelTouch) continue;
+        if (inside >= 1 - kLabelCut) continue;
         Note(_file, fmt::format("at {}, before the start: only {}% of the TARGET label, {}, is in the picture", Shape(),
                                 Percent(inside), label));
     }

@@ -239,6 +239,7 @@ Silhouette Silhouette::Of(Ref<SceneObject> thing, int margin) {
     silhouette._rows = static_cast<int>(std::ceil(size.y / Picture::kCell)) + 2 * margin;
     silhouette._cells.resize(static_cast<size_t>(silhouette._columns * silhouette._rows));
     if (!Camera::Main() || !thing) return silhouette;
+    // The grid and its margin are large, and a thing covers little of it: its cells are kept in a list as well.
     Rasteriser rasteriser(silhouette._columns, silhouette._rows, margin, [&](size_t cell, float, const Picture::Cell&) {
         if (silhouette._cells[cell]) return;
         silhouette._cells[cell] = true;
@@ -246,8 +247,6 @@ Silhouette Silhouette::Of(Ref<SceneObject> thing, int margin) {
     });
     rasteriser.Visit(*thing);
     silhouette._drawn = rasteriser.Drawn();
-    // The grid and its margin are large, and a thing covers little of it: its cells are kept in a list as well.
-    std::ranges::sort(silhouette._covered);
     return silhouette;
 }
 
