@@ -110,6 +110,7 @@ public:
         : _leastAlpha(leastAlpha),
           _leastSurfaceAlpha(leastAlpha > 0.5f ? leastAlpha : 0),
           _camera(*Camera::Main()),
+          _placing(_camera.PlacingNow()),
           _backdrop(LayerByName("Backdrop")),
           _columns(columns),
           _margin(margin),
@@ -151,7 +152,7 @@ private:
                 const int bone = mesh.surfaces[vertex.surface].bone;
                 const bool boned = bone >= 0 && static_cast<size_t>(bone) < solid.bones.size();
                 const Mat4& placing = boned ? solid.bones[static_cast<size_t>(bone)] : solid.matrix;
-                const Vec3 seen = _camera.WorldToScreen(Vec3(placing * glm::vec4(vertex.position, 1)));
+                const Vec3 seen = _placing.ToScreen(Vec3(placing * glm::vec4(vertex.position, 1)));
                 _placed.push_back({{seen.x, seen.y}, seen.z});
             }
             // And each surface is painted once, though many triangles share it.
@@ -220,6 +221,7 @@ private:
     float _leastAlpha;
     float _leastSurfaceAlpha;
     const Camera& _camera;
+    const Camera::Placing _placing;
     int _backdrop;
     int _columns;
     int _margin;

@@ -55,9 +55,29 @@ Ray Camera::RayThrough(Vec2 screenPoint) const {
 }
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {
-    const Vec3 seen = ToView(point);
-    const Vec2 half = HalfView(std::abs(seen.z) < 1e-5f ? 1e-5f : seen.z, PixelSize());
-    return {(Vec2(seen) / half + 1.0f) / 2.0f * PixelSize(), seen.z};
+    return PlacingNow().ToScreen(point);
+}
+
+Camera::Placing Camera::PlacingNow() const {
+    Placing placing;
+    placing._unturn = glm::conjugate(Object()->Rotation());
+    placing._at = Object()->Position();
+    placing._pixels = PixelSize();
+    placing._aspect = placing._pixels.x / placing._pixels.y;
+    placing._orthographic = _orthographic;
+    placing._slope =
+        _orthographic ? _orthographicSize : std::tan(glm::radians(std::clamp(_fieldOfView, 1.0f, 179.0f) / 2));
+    placing._stretch = std::max(1.0f, _narrowestAspect / placing._aspect);
+    return placing;
+}
+
+// As `ToView` and `HalfView` work it out, step for step.
+Vec3 Camera::Placing::ToScreen(Vec3 point) const {
+    const Vec3 seen = _unturn * (point - _at);
+    const float depth = std::abs(seen.z) < 1e-5f ? 1e-5f : seen.z;
+    const float height = (_orthographic ? _slope : depth * _slope) * _stretch;
+    const Vec2 half{height * _aspect, height};
+    return {(Vec2(seen) / half + 1.0f) / 2.0f * _pixels, seen.z};
 }
 
 bool Camera::Sees(Vec3 centre, float radius) const {

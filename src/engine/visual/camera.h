@@ -54,6 +54,26 @@ public:
     Vec3 ScreenToWorld(Vec2 screenPoint, float depth) const;
     /// The screen point, with the depth in front of the camera as z.
     Vec3 WorldToScreen(Vec3 point) const;
+
+    /// Places points on the screen as `WorldToScreen` does, with the camera where it stands now: for many points at
+    /// once, since the camera's pose and view are worked out only once.
+    class Placing {
+    public:
+        Vec3 ToScreen(Vec3 point) const;
+
+    private:
+        friend class Camera;
+        Quat _unturn;
+        Vec3 _at;
+        Vec2 _pixels;
+        float _aspect;
+        /// Half the view's height at depth 1, or of an orthographic view its half height at any depth.
+        float _slope;
+        /// How much a picture narrower than the camera allows grows the view.
+        float _stretch;
+        bool _orthographic;
+    };
+    Placing PlacingNow() const;
     /// Whether any part of a ball may be in view.
     bool Sees(Vec3 centre, float radius = 0) const;
     /// Half the width and height of what is seen at that depth, on a picture of that shape.
