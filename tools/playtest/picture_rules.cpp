@@ -626,11 +626,11 @@ void PictureRules::LookAtDeaths() {
         ++death.looked;
         float share = 0;
         if (death.person && death.person->IsActive()) {
-            // Water and smoke that he is seen through do not hide him.
-            const Picture picture = Picture::Take(kOpaque);
             // Drawn beyond the screen's edges too, so that what lies there counts as unseen.
             const Silhouette silhouette =
                 Silhouette::Of(death.person, static_cast<int>(kMarginShare * Screen::Size().y / Picture::kCell));
+            // Water and smoke that he is seen through do not hide him. Only the cells that he covers are looked at.
+            const Picture picture = Picture::Take(kOpaque, silhouette.Cells());
             int seen = 0;
             silhouette.ForEach([&](int column, int row) {
                 if (column < 0 || row < 0 || column >= picture.Columns() || row >= picture.Rows()) return;

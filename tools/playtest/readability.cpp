@@ -96,23 +96,25 @@ Ref<SceneObject> PieceOf(Ref<SceneObject> part) {
     return {};
 }
 
+namespace {
+
 /// Fills a grid of cells, triangle by triangle, with what is drawn at each cell's middle. The grid may reach `margin`
-/// cells beyond each edge of the screen.
+/// cells beyond each edge of the screen. `Plot` is called with the cell's index in the grid, for each triangle that
+/// covers its middle: `plot(size_t cell, float depth, const Picture::Cell& paint)`.
+template <class Plot>
 class Rasteriser {
 public:
-    /// Given the cell's index in the grid, for each triangle that covers its middle.
-    using Plot = std::function<void(size_t cell, float depth, const Picture::Cell& paint)>;
-
     /// What is drawn less opaque than `leastAlpha` is left out; with a value above a half, so is each part of a model
     /// that is, such as the water of a pool.
-    Rasteriser(int columns, int rows, int margin, Plot plot, float leastAlpha = 0.5f)
+    Rasteriser(int columns, int rows, int margin, Plot plot, float leastAlpha = 0.5f, const Picture::Cells& window = {})
         : _leastAlpha(leastAlpha),
           _leastSurfaceAlpha(leastAlpha > 0.5f ? leastAlpha : 0),
           _camera(*Camera::Main()),
           _backdrop(LayerByName("Backdrop")),
           _columns(columns),
-          _rows(rows),
           _margin(margin),
+          _window{std::max(window.firstColumn, 0), std::min(window.lastColumn, columns - 1),
+                  std::max(window.firstRow, 0), std::min(window.lastRow, rows - 1)},
           _plot(std::move(plot)) {}
 
     /// The screen's rectangle around every triangle drawn so far, on the grid or beyond it.
@@ -152,6 +154,8 @@ private:
                 const Vec3 seen = _camera.WorldToScreen(Vec3(placing * glm::vec4(vertex.position, 1)));
                 _placed.push_back({{seen.x, seen.y}, seen.z});
             }
+            // And each surface is painted once, though many triangles share it.
+            _paints.assign(mesh.surfaces.size(), std::nullopt);
             for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
                 std::array<Corner, 3> corners;
                 bool inFront = true;
@@ -160,16 +164,28 @@ private:
                     inFront &= corners[k].depth > kNearest;
                 }
                 if (!inFront) continue;
-                Surface surface = mesh.surfaces[mesh.vertices[mesh.indices[i]].surface];
-                surface.shade = 1;
-                const Color paint = solid.material.Paint(surface);
-                if (paint.a < _leastSurfaceAlpha) continue;
-                Fill(corners, {.owner = owner,
-                               .amber = !backdrop && IsAmber(paint),
-                               .red = !backdrop && IsRed(paint),
-                               .dressing = backdrop && dressing});
+                const uint32_t surface = mesh.vertices[mesh.indices[i]].surface;
+                std::optional<SurfacePaint>& paint = _paints[surface];
+                if (!paint) paint = PaintOf(solid.material, mesh.surfaces[surface], owner, backdrop, dressing);
+                if (paint->shown) Fill(corners, paint->cell);
             }
         }
+    }
+
+    struct SurfacePaint {
+        bool shown;
+        Picture::Cell cell;
+    };
+
+    SurfacePaint PaintOf(const Material& material, Surface surface, Ref<SceneObject> owner, bool backdrop,
+                         bool dressing) const {
+        surface.shade = 1;
+        const Color paint = material.Paint(surface);
+        return {.shown = paint.a >= _leastSurfaceAlpha,
+                .cell = {.owner = owner,
+                         .amber = !backdrop && IsAmber(paint),
+                         .red = !backdrop && IsRed(paint),
+                         .dressing = backdrop && dressing}};
     }
 
     void Fill(const std::array<Corner, 3>& c, const Picture::Cell& paint) {
@@ -177,17 +193,19 @@ private:
         const float area = edge(c[0].at, c[1].at, c[2].at);
         if (std::abs(area) < 1e-6f) return;
         constexpr float cell = Picture::kCell;
-        const auto first = [&](float low) {
-            return std::max(0, static_cast<int>(std::ceil(low / cell - 0.5f)) + _margin);
+        const auto first = [&](float low, int from) {
+            return std::max(from, static_cast<int>(std::ceil(low / cell - 0.5f)) + _margin);
         };
-        const auto last = [&](float high, int count) {
-            return std::min(count - 1, static_cast<int>(std::floor(high / cell - 0.5f)) + _margin);
+        const auto last = [&](float high, int to) {
+            return std::min(to, static_cast<int>(std::floor(high / cell - 0.5f)) + _margin);
         };
         const Vec2 low = glm::min(c[0].at, glm::min(c[1].at, c[2].at));
         const Vec2 high = glm::max(c[0].at, glm::max(c[1].at, c[2].at));
         _drawn = _drawn ? UIRect{glm::min(_drawn->min, low), glm::max(_drawn->max, high)} : UIRect{low, high};
-        for (int row = first(low.y); row <= last(high.y, _rows); ++row) {
-            for (int column = first(low.x); column <= last(high.x, _columns); ++column) {
+        const int firstColumn = first(low.x, _window.firstColumn);
+        const int lastColumn = last(high.x, _window.lastColumn);
+        for (int row = first(low.y, _window.firstRow); row <= last(high.y, _window.lastRow); ++row) {
+            for (int column = firstColumn; column <= lastColumn; ++column) {
                 const Vec2 p = Picture::Middle(column - _margin, row - _margin);
                 const float w0 = edge(c[1].at, c[2].at, p) / area;
                 const float w1 = edge(c[2].at, c[0].at, p) / area;
@@ -204,14 +222,21 @@ private:
     const Camera& _camera;
     int _backdrop;
     int _columns;
-    int _rows;
     int _margin;
+    Picture::Cells _window;
     Plot _plot;
     std::vector<Corner> _placed;
+    std::vector<std::optional<SurfacePaint>> _paints;
     std::optional<UIRect> _drawn;
 };
 
+}  // namespace
+
 Picture Picture::Take(float leastAlpha) {
+    return Take(leastAlpha, Cells{});
+}
+
+Picture Picture::Take(float leastAlpha, const Cells& within) {
     Picture picture;
     const Vec2 size = Screen::Size();
     picture._columns = static_cast<int>(std::ceil(size.x / kCell));
@@ -226,7 +251,7 @@ Picture Picture::Take(float leastAlpha) {
             target = paint;
             target.depth = depth;
         },
-        leastAlpha);
+        leastAlpha, within);
     for (const Ref<SceneObject> root : Scenes::Roots()) rasteriser.Visit(*root);
     return picture;
 }
@@ -254,6 +279,16 @@ void Silhouette::ForEach(const std::function<void(int column, int row)>& visit) 
     const auto columns = static_cast<size_t>(_columns);
     for (const size_t cell : _covered)
         visit(static_cast<int>(cell % columns) - _margin, static_cast<int>(cell / columns) - _margin);
+}
+
+Picture::Cells Silhouette::Cells() const {
+    Picture::Cells cells{std::numeric_limits<int>::max(), std::numeric_limits<int>::min(),
+                         std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+    ForEach([&](int column, int row) {
+        cells = {std::min(cells.firstColumn, column), std::max(cells.lastColumn, column), std::min(cells.firstRow, row),
+                 std::max(cells.lastRow, row)};
+    });
+    return cells;
 }
 
 Vec2 Picture::Middle(int column, int row) {

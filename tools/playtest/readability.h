@@ -4,6 +4,7 @@
 // tappable thing hits it, nothing rests inside anything else, and the hint goes through every step.
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -36,8 +37,18 @@ public:
         float depth = 1e30f;
     };
 
+    /// Cells by column and row, the last ones included.
+    struct Cells {
+        int firstColumn = 0;
+        int lastColumn = std::numeric_limits<int>::max();
+        int firstRow = 0;
+        int lastRow = std::numeric_limits<int>::max();
+    };
+
     /// Of what is drawn less opaque than `leastAlpha`, nothing counts: what lies behind it is seen.
     static Picture Take(float leastAlpha = 0.5f);
+    /// The same, of only the cells `within`: the rest are left empty, as sky.
+    static Picture Take(float leastAlpha, const Cells& within);
 
     int Columns() const { return _columns; }
     int Rows() const { return _rows; }
@@ -61,6 +72,8 @@ public:
     const std::optional<UIRect>& Drawn() const { return _drawn; }
     /// Cells that it covers, within the margin too.
     int Total() const { return static_cast<int>(_covered.size()); }
+    /// The picture's columns and rows from the first to the last that it covers, none if it covers none.
+    Picture::Cells Cells() const;
     /// Calls `visit` for each cell that it covers, in the picture's columns and rows, which are negative or beyond
     /// the picture's own in the margin.
     void ForEach(const std::function<void(int column, int row)>& visit) const;
