@@ -9,3 +9,4 @@ cmake --build build --target quendrix-bench quendrix-playtest >&2
 build/quendrix-bench
 build/quendrix-playtest speed
 build/quendrix-playtest endure
+bench/check_times.sh build/quendrix-playtest
