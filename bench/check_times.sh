@@ -10,8 +10,10 @@ trap 'rm -rf "$folder"' EXIT
 "$playtest" list | sed -n 's/.*"stage":\([0-9]*\).*/\1/p' >"$folder/stages"
 # Bash's own `time` counts the processor time of the check and of the copies of the game that it waits for.
 export playtest folder
-xargs -P "$jobs" -I{} bash -c 'TIMEFORMAT="%U %S"; { time "$playtest" check --stage {} >/dev/null 2>&1; } 2>"$folder/{}.time"' \
+xargs -P "$jobs" -I{} bash -c 'TIMEFORMAT="%U %S"
+    { time "$playtest" check --stage {} >/dev/null 2>&1 || echo {} >>"$folder/failed"; } 2>"$folder/{}.time"' \
     <"$folder/stages"
+[[ -s $folder/failed ]] && echo "check fails on templates $(sort -n "$folder/failed" | paste -sd ' ')"
 
 for file in "$folder"/*.time; do
     stage=$(basename "$file" .time)
