@@ -32,11 +32,22 @@ Vec2 Camera::PixelSize() const {
 }
 
 Vec2 Camera::HalfView(float depth, Vec2 pixelSize) const {
-    const float aspect = pixelSize.x / pixelSize.y;
-    const float slope = std::tan(glm::radians(std::clamp(_fieldOfView, 1.0f, 179.0f) / 2));
-    const float height =
-        (_orthographic ? _orthographicSize : depth * slope) * std::max(1.0f, _narrowestAspect / aspect);
-    return {height * aspect, height};
+    return ViewOn(pixelSize).HalfAt(depth);
+}
+
+Camera::View Camera::ViewOn(Vec2 pixelSize) const {
+    View view;
+    view._aspect = pixelSize.x / pixelSize.y;
+    view._orthographic = _orthographic;
+    view._slope =
+        _orthographic ? _orthographicSize : std::tan(glm::radians(std::clamp(_fieldOfView, 1.0f, 179.0f) / 2));
+    view._stretch = std::max(1.0f, _narrowestAspect / view._aspect);
+    return view;
+}
+
+Vec2 Camera::View::HalfAt(float depth) const {
+    const float height = (_orthographic ? _slope : depth * _slope) * _stretch;
+    return {height * _aspect, height};
 }
 
 Vec3 Camera::ToView(Vec3 point) const {
@@ -63,20 +74,13 @@ Camera::Placing Camera::PlacingNow() const {
     placing._unturn = glm::conjugate(Object()->Rotation());
     placing._at = Object()->Position();
     placing._pixels = PixelSize();
-    placing._aspect = placing._pixels.x / placing._pixels.y;
-    placing._orthographic = _orthographic;
-    placing._slope =
-        _orthographic ? _orthographicSize : std::tan(glm::radians(std::clamp(_fieldOfView, 1.0f, 179.0f) / 2));
-    placing._stretch = std::max(1.0f, _narrowestAspect / placing._aspect);
+    placing._view = ViewOn(placing._pixels);
     return placing;
 }
 
-// As `ToView` and `HalfView` work it out, step for step.
 Vec3 Camera::Placing::ToScreen(Vec3 point) const {
     const Vec3 seen = _unturn * (point - _at);
-    const float depth = std::abs(seen.z) < 1e-5f ? 1e-5f : seen.z;
-    const float height = (_orthographic ? _slope : depth * _slope) * _stretch;
-    const Vec2 half{height * _aspect, height};
+    const Vec2 half = _view.HalfAt(std::abs(seen.z) < 1e-5f ? 1e-5f : seen.z);
     return {(Vec2(seen) / half + 1.0f) / 2.0f * _pixels, seen.z};
 }
 

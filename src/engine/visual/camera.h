@@ -55,6 +55,23 @@ public:
     /// The screen point, with the depth in front of the camera as z.
     Vec3 WorldToScreen(Vec3 point) const;
 
+    /// What the camera takes in on a picture of one shape.
+    class View {
+    public:
+        /// Half the width and height of what is seen at that depth.
+        Vec2 HalfAt(float depth) const;
+
+    private:
+        friend class Camera;
+        float _aspect;
+        /// Half the height at depth 1, or of an orthographic view at any depth.
+        float _slope;
+        /// How much more a picture narrower than the camera allows takes in.
+        float _stretch;
+        bool _orthographic;
+    };
+    View ViewOn(Vec2 pixelSize) const;
+
     /// Places points on the screen as `WorldToScreen` does, with the camera where it stands now: for many points at
     /// once, since the camera's pose and view are worked out only once.
     class Placing {
@@ -66,12 +83,7 @@ public:
         Quat _unturn;
         Vec3 _at;
         Vec2 _pixels;
-        float _aspect;
-        /// Half the view's height at depth 1, or of an orthographic view its half height at any depth.
-        float _slope;
-        /// How much a picture narrower than the camera allows grows the view.
-        float _stretch;
-        bool _orthographic;
+        View _view;
     };
     Placing PlacingNow() const;
     /// Whether any part of a ball may be in view.
