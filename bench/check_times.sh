@@ -17,9 +17,9 @@ xargs -P "$jobs" -I{} bash -c 'TIMEFORMAT="%U %S"
 
 for file in "$folder"/*.time; do
     stage=$(basename "$file" .time)
-    awk -v stage="$stage" '{ printf "%.2f %.2f %s\n", $1 + $2, $1, stage }' "$file"
+    awk -v stage="$stage" '{ printf "%.2f %s\n", $1 + $2, stage }' "$file"
 done | sort -n | awk '
-    { total[NR] = $1; user[NR] = $2; stage[NR] = $3; if ($1 > 3) over++ }
+    { total[NR] = $1; stage[NR] = $2; if ($1 > 3) over++ }
     END {
         printf "check, processor seconds a stage (user and system), %d stages: median %.2f, 90th percentile %.2f, most %.2f (template %s); %d over 3 s\n",
             NR, total[int((NR + 1) / 2)], total[int(NR * 0.9)], total[NR], stage[NR], over

@@ -50,10 +50,6 @@ Vec2 Camera::View::HalfAt(float depth) const {
     return {height * _aspect, height};
 }
 
-Vec3 Camera::ToView(Vec3 point) const {
-    return glm::conjugate(Object()->Rotation()) * (point - Object()->Position());
-}
-
 Vec3 Camera::ScreenToWorld(Vec2 screenPoint, float depth) const {
     const Vec2 across = (screenPoint / PixelSize() * 2.0f - 1.0f) * HalfView(depth, PixelSize());
     return Object()->Position() + Object()->Rotation() * Vec3(across, depth);
@@ -78,16 +74,21 @@ Camera::Placing Camera::PlacingNow() const {
     return placing;
 }
 
+Vec3 Camera::Placing::ToView(Vec3 point) const {
+    return _unturn * (point - _at);
+}
+
 Vec3 Camera::Placing::ToScreen(Vec3 point) const {
-    const Vec3 seen = _unturn * (point - _at);
+    const Vec3 seen = ToView(point);
     const Vec2 half = _view.HalfAt(std::abs(seen.z) < 1e-5f ? 1e-5f : seen.z);
     return {(Vec2(seen) / half + 1.0f) / 2.0f * _pixels, seen.z};
 }
 
 bool Camera::Sees(Vec3 centre, float radius) const {
-    const Vec3 seen = ToView(centre);
+    const Placing placing = PlacingNow();
+    const Vec3 seen = placing.ToView(centre);
     if (seen.z + radius < _nearPlane || seen.z - radius > _farPlane) return false;
-    const Vec2 half = HalfView(seen.z + radius, PixelSize()) + radius;
+    const Vec2 half = placing._view.HalfAt(seen.z + radius) + radius;
     return std::abs(seen.x) <= half.x && std::abs(seen.y) <= half.y;
 }
 

@@ -80,6 +80,9 @@ public:
 
     private:
         friend class Camera;
+        /// In the camera's own frame: x right, y up, z the depth in front of it.
+        Vec3 ToView(Vec3 point) const;
+
         Quat _unturn;
         Vec3 _at;
         Vec2 _pixels;
@@ -94,8 +97,6 @@ public:
     void Created() override;
 
 private:
-    Vec3 ToView(Vec3 point) const;
-
     float _fieldOfView = 60;
     float _narrowestAspect = 0;
     float _nearPlane = 0.3f;
