@@ -78,10 +78,10 @@ void Engine::RunFrame() {
     graph.RunFirstActive();
     RunPhysicsSteps();
 
-    graph.RunCallbacks(&Component::Frame);
+    graph.RunCallbacks(Component::FrameCall::Frame);
     scheduler.ResumeDue(Scheduler::Moment::Frame);
     Tell(&System::Update);
-    graph.RunCallbacks(&Component::LateFrame);
+    graph.RunCallbacks(Component::FrameCall::LateFrame);
     Tell(&System::LateUpdate);
     scheduler.ResumeDue(Scheduler::Moment::EndOfFrame);
 
@@ -98,7 +98,7 @@ void Engine::RunFrame() {
 void Engine::RunPhysicsSteps() {
     while (PerRun<Clock>().TakeStep()) {
         const float seconds = Time::PhysicsStep();
-        PerRun<SceneGraph>().RunCallbacks(&Component::PhysicsStep);
+        PerRun<SceneGraph>().RunCallbacks(Component::FrameCall::PhysicsStep);
         for (System* system : _systems) Guarded(typeid(*system), [&] { system->BeforeStep(seconds); });
         for (System* system : _systems) Guarded(typeid(*system), [&] { system->Step(seconds); });
         Tell(&System::AfterStep);

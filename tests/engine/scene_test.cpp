@@ -54,6 +54,23 @@ public:
 
 REGISTER_COMPONENT(Witness)
 
+/// The frame callbacks, replaced in each way that a class can replace them.
+class Ticker : public Component {
+public:
+    void Frame() override { PerRun<Journal>().push_back(Object()->Name() + " frame"); }
+};
+class InheritedTicker : public Ticker {};
+class PrivateTicker : public Component {
+    void LateFrame() override { PerRun<Journal>().push_back(Object()->Name() + " late"); }
+    void PhysicsStep() override { PerRun<Journal>().push_back(Object()->Name() + " step"); }
+};
+class Idler : public Component {};
+
+REGISTER_COMPONENT(Ticker)
+REGISTER_COMPONENT(InheritedTicker)
+REGISTER_COMPONENT(PrivateTicker)
+REGISTER_COMPONENT(Idler)
+
 class SceneTest : public EngineTest {
 protected:
     void PlaceWitnesses() {
@@ -82,6 +99,21 @@ TEST_F(SceneTest, CallbacksRunChildrenFirstAndHiddenObjectsWait) {
     RunFrames(1);
     EXPECT_FALSE(Find("C"));
     EXPECT_THAT(TakeJournal(), ElementsAre("H first", "C disabled", "H disabled", "C destroyed", "H destroyed"));
+}
+
+TEST_F(SceneTest, EachFrameCallbackReachesEveryClassThatReplacesIt) {
+    Place("objects: [{name: T, Ticker: {}}, {name: I, InheritedTicker: {}}, {name: P, PrivateTicker: {}},"
+          " {name: N, Idler: {}}]");
+    Find("N")->Add<Ticker>();
+    // The first frame takes no step of the simulation.
+    RunFrames(3);
+    EXPECT_THAT(TakeJournal(), testing::IsSupersetOf({"T frame", "I frame", "N frame", "P late", "P step"}));
+
+    const Ref<Idler> idler = Find<Idler>("N");
+    for (const auto call : {Component::FrameCall::Frame, Component::FrameCall::LateFrame,
+                            Component::FrameCall::PhysicsStep})
+        EXPECT_FALSE(idler->Replaces(call));
+    EXPECT_TRUE(Find<InheritedTicker>("I")->Replaces(Component::FrameCall::Frame));
 }
 
 TEST_F(SceneTest, UsingADestroyedReferenceLogsOneErrorAndTheGameGoesOn) {

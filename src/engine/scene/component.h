@@ -48,6 +48,16 @@ public:
     /// Asks for its `Frame` to run before those of ordinary components.
     virtual bool GoesFirst() const { return false; }
 
+    /// The callbacks that every frame or step makes.
+    enum class FrameCall { Frame, LateFrame, PhysicsStep };
+    static constexpr size_t kFrameCalls = 3;
+    /// Whether its class replaces that callback, so that it is worth making. True for a component made other than
+    /// by `Make`.
+    bool Replaces(FrameCall call) const { return _replaced & (1u << static_cast<unsigned>(call)); }
+    /// Makes a `T` that knows which frame callbacks its class replaces, as every factory of components does.
+    template <class T>
+    static std::shared_ptr<T> Make();
+
     Ref<SceneObject> Object() const { return _object; }
     /// Shorthand for a look-up on its own object.
     template <class T>
@@ -149,7 +159,24 @@ private:
     bool _started = false;
     bool _listed = false;
     bool _doomed = false;
+    /// A bit for each `FrameCall` that its class replaces.
+    uint8_t _replaced = (1u << kFrameCalls) - 1;
 };
+
+template <class T>
+std::shared_ptr<T> Component::Make() {
+    using Callback = void (Component::*)();
+    // A callback named through `T` is a member of the class that declares it last. A replacement that cannot be named
+    // from here counts as one.
+    constexpr bool frame = !requires { requires std::is_same_v<decltype(&T::Frame), Callback>; };
+    constexpr bool late = !requires { requires std::is_same_v<decltype(&T::LateFrame), Callback>; };
+    constexpr bool step = !requires { requires std::is_same_v<decltype(&T::PhysicsStep), Callback>; };
+    auto made = std::make_shared<T>();
+    made->_replaced = static_cast<uint8_t>(frame << static_cast<unsigned>(FrameCall::Frame) |
+                                           late << static_cast<unsigned>(FrameCall::LateFrame) |
+                                           step << static_cast<unsigned>(FrameCall::PhysicsStep));
+    return made;
+}
 
 /// Where the innermost component callback that runs now is, as `Component::Place` gives it; empty outside them.
 /// For errors that are not thrown, so that they too say where they came from.
@@ -170,4 +197,4 @@ std::string_view SourceFileOfComponent(std::string_view name);
 /// Lets templates name the class. Write it once, in the class's source file.
 #define REGISTER_COMPONENT(Class)                                                                      \
     [[maybe_unused]] static const bool NAME_WITH_LINE(kComponentOfLine) = ::detail::RegisterComponent( \
-        #Class, [] { return std::shared_ptr<Component>(std::make_shared<Class>()); }, __FILE__);
+        #Class, [] { return std::shared_ptr<Component>(Component::Make<Class>()); }, __FILE__);

@@ -7,21 +7,12 @@
 
 namespace {
 
-struct Slot {
-    Referent* target = nullptr;
-    uint32_t generation = 1;
-};
+using detail::slots;
 
-// The table outlasts engines, so that a reference left in a static variable never comes back to life.
-std::vector<Slot> slots;
 std::vector<uint32_t> freeSlots;
 uint64_t nextSerial = 1;
 
 }  // namespace
-
-Referent* Handle::Resolve() const {
-    return slot < slots.size() && slots[slot].generation == generation ? slots[slot].target : nullptr;
-}
 
 Referent::Referent() : _serial(nextSerial++) {
     if (freeSlots.empty()) {

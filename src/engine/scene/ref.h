@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 class Component;
 class SceneObject;
@@ -50,7 +51,20 @@ private:
 namespace detail {
 [[noreturn]] void ThrowAbsent(const std::type_info& type);
 Handle ObjectOfComponent(Handle component);
+
+struct Slot {
+    Referent* target = nullptr;
+    uint32_t generation = 1;
+};
+/// What each slot holds now. The table outlasts engines, so that a reference left in a static variable never comes
+/// back to life. Every use of a reference reads it, so it is read inline.
+inline std::vector<Slot> slots;
 }  // namespace detail
+
+inline Referent* Handle::Resolve() const {
+    return slot < detail::slots.size() && detail::slots[slot].generation == generation ? detail::slots[slot].target
+                                                                                        : nullptr;
+}
 
 /// A checked reference to a scene object, a component or an interface that a component implements.
 /// It is false when unset or when its target was destroyed, and using it then throws `AbsentReference`.

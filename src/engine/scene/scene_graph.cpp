@@ -53,7 +53,11 @@ std::vector<Ref<SceneObject>> SceneGraph::Roots() const {
 
 void SceneGraph::Enlist(Component& component) {
     if (!component._started) _starting.push_back(&component);
-    if (!std::exchange(component._listed, true)) (component.GoesFirst() ? _first : _ordinary).push_back(&component);
+    if (std::exchange(component._listed, true)) return;
+    for (size_t call = 0; call < _callees.size(); ++call) {
+        if (!component.Replaces(static_cast<Component::FrameCall>(call))) continue;
+        (component.GoesFirst() ? _callees[call].first : _callees[call].ordinary).push_back(&component);
+    }
 }
 
 void SceneGraph::RunFirstActive() {
@@ -65,9 +69,13 @@ void SceneGraph::RunFirstActive() {
     }
 }
 
-void SceneGraph::RunCallbacks(void (Component::*callback)()) {
+void SceneGraph::RunCallbacks(Component::FrameCall call) {
+    static constexpr std::array<void (Component::*)(), Component::kFrameCalls> kCallbacks{
+        &Component::Frame, &Component::LateFrame, &Component::PhysicsStep};
+    const auto callback = kCallbacks[static_cast<size_t>(call)];
     RunFirstActive();
-    for (const auto* list : {&_first, &_ordinary}) {
+    const Callees& callees = _callees[static_cast<size_t>(call)];
+    for (const auto* list : {&callees.first, &callees.ordinary}) {
         // By index, since a callback may add to the list.
         for (size_t i = 0, count = list->size(); i < count; ++i) {
             Component* component = (*list)[i].TryGet();
@@ -92,12 +100,14 @@ void SceneGraph::DestroyDoomed() {
         }
         TearDown(std::exchange(_doomedObjects, {}));
     }
-    for (auto* list : {&_first, &_ordinary}) {
-        std::erase_if(*list, [](Ref<Component> listed) {
-            Component* component = listed.TryGet();
-            if (component) component->_listed = component->_live;
-            return !component || !component->_live;
-        });
+    for (Callees& callees : _callees) {
+        for (auto* list : {&callees.first, &callees.ordinary}) {
+            std::erase_if(*list, [](Ref<Component> listed) {
+                Component* component = listed.TryGet();
+                if (component) component->_listed = component->_live;
+                return !component || !component->_live;
+            });
+        }
     }
 }
 

@@ -21,8 +21,8 @@ public:
     /// Notes a component that has just gone live.
     void Enlist(Component& component);
     void RunFirstActive();
-    /// Calls one of the per-frame callbacks on every live component.
-    void RunCallbacks(void (Component::*callback)());
+    /// Calls one of the per-frame callbacks on every live component whose class replaces it.
+    void RunCallbacks(Component::FrameCall call);
 
     void Doom(SceneObject& object);
     void Doom(Component& component);
@@ -56,9 +56,12 @@ private:
     void Open(const std::string& name, const Template& content);
 
     std::vector<std::unique_ptr<SceneObject>> _roots;
-    /// In the order in which they went live, those that go first apart.
-    std::vector<Ref<Component>> _first;
-    std::vector<Ref<Component>> _ordinary;
+    /// Those that a frame callback is made on, in the order in which they went live, those that go first apart.
+    struct Callees {
+        std::vector<Ref<Component>> first;
+        std::vector<Ref<Component>> ordinary;
+    };
+    std::array<Callees, Component::kFrameCalls> _callees;
     std::vector<Ref<Component>> _starting;
     std::vector<Ref<SceneObject>> _doomedObjects;
     std::vector<Ref<Component>> _doomedComponents;

@@ -105,8 +105,9 @@ public:
     /// Adds a component and runs its callbacks at once. `configure` gets it first, to set its fields.
     template <class T, class Configure>
     Ref<T> Add(Configure configure) {
-        const auto component = std::make_shared<T>();
-        Attach(component, [] { return std::shared_ptr<Component>(std::make_shared<T>()); });
+        // Through `T`, since a component is not yet a complete class here.
+        const auto component = T::template Make<T>();
+        Attach(component, [] { return std::shared_ptr<Component>(T::template Make<T>()); });
         configure(*component);
         Wake(*component);
         return component.get();
