@@ -235,7 +235,7 @@ bool ParticleSystem::CrossesZone(Vec3 from, Vec3 to) const {
     return std::ranges::any_of(_zone->GetAll<Collider>(), [&](Ref<Collider> collider) {
         if (!collider->IsEnabled()) return false;
         if (collider->WorldBounds().Contains(to)) return true;
-        return from != to && collider->Cast({from, Normalized(to - from)}, Distance(from, to));
+        return from != to && collider->Meet({from, Normalized(to - from)}, Distance(from, to));
     });
 }
 

@@ -113,15 +113,21 @@ Bounds Collider::WorldBounds() const {
 }
 
 std::optional<RayHit> Collider::Cast(const Ray& ray, float length) const {
+    const std::optional<Meeting> meeting = Meet(ray, length);
+    if (!meeting) return std::nullopt;
+    return HitAt(ray, *meeting);
+}
+
+std::optional<Collider::Meeting> Collider::Meet(const Ray& ray, float length) const {
     ColliderRecord& record = Record();
     record.Refresh();
     const auto meeting = CastRay(record.AsPlaced(), ToBullet(ray.origin), ToBullet(ray.direction), length);
     if (!meeting) return std::nullopt;
-    return HitAt(ray, meeting->distance, FromBullet(meeting->normal));
+    return Meeting{meeting->distance, FromBullet(meeting->normal)};
 }
 
-RayHit Collider::HitAt(const Ray& ray, float distance, Vec3 normal) const {
-    return {Object(), this, Body(), ray.At(distance), normal, distance};
+RayHit Collider::HitAt(const Ray& ray, const Meeting& meeting) const {
+    return {Object(), this, Body(), ray.At(meeting.distance), meeting.normal, meeting.distance};
 }
 
 void Collider::Enabled() {

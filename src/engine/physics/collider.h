@@ -43,8 +43,17 @@ public:
     Ref<RigidBody> Body() const;
     /// Also right for a collider that is off or hidden.
     virtual Bounds WorldBounds() const;
+    /// Where a ray meets a collider: how far along it, and the surface's normal there.
+    struct Meeting {
+        float distance = 0;
+        Vec3 normal{};
+    };
     /// Against this collider alone, on or off. The direction has length 1.
-    virtual std::optional<RayHit> Cast(const Ray& ray, float length) const;
+    std::optional<RayHit> Cast(const Ray& ray, float length) const;
+    /// The same without the hit's objects, which are worth looking up only for a hit that counts.
+    virtual std::optional<Meeting> Meet(const Ray& ray, float length) const;
+    /// The hit that a meeting of the ray with this collider makes.
+    RayHit HitAt(const Ray& ray, const Meeting& meeting) const;
 
 protected:
     static constexpr float kUsualFriction = 0.6f;
@@ -53,7 +62,6 @@ protected:
     void Disabled() override;
     /// To be called when the size changes.
     void Reshape();
-    RayHit HitAt(const Ray& ray, float distance, Vec3 normal) const;
 
 private:
     friend class PhysicsWorld;

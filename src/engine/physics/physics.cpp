@@ -12,34 +12,55 @@ namespace {
 
 enum class Caster { Script, Camera };
 
-std::vector<RayHit> CastAll(const Ray& ray, float length, LayerMask layers, Caster caster) {
-    std::vector<RayHit> hits;
+/// Calls `met(collider, ray, meeting)` for each collider that the ray meets, in the world's order.
+template <class Met>
+void Cast(const Ray& ray, float length, LayerMask layers, Caster caster, Met met) {
     const Ray unit{ray.origin, Normalized(ray.direction)};
-    if (unit.direction == Vec3{} || !IsFinite(unit.origin + unit.direction)) return hits;
+    if (unit.direction == Vec3{} || !IsFinite(unit.origin + unit.direction)) return;
     // Debris would take the place of what a script looks for, even under a mask of all layers.
     if (layers != LayerMask::Of(kFragmentLayer)) layers = layers.Without(LayerMask::Of(kFragmentLayer));
 
     for (const Collider* collider : PerRun<PhysicsWorld>().Colliders()) {
         if (caster == Caster::Camera ? collider->ShotsPass() : collider->IsTapOnly()) continue;
         if (!layers.Has(collider->Object()->Layer())) continue;
-        if (const std::optional<RayHit> hit = collider->Cast(unit, length)) hits.push_back(*hit);
+        if (const std::optional<Collider::Meeting> meeting = collider->Meet(unit, length))
+            met(*collider, unit, *meeting);
     }
+}
+
+/// Nearest first; of hits at one distance, the first met.
+std::vector<RayHit> CastAll(const Ray& ray, float length, LayerMask layers, Caster caster) {
+    std::vector<RayHit> hits;
+    Cast(ray, length, layers, caster, [&](const Collider& collider, const Ray& unit, const Collider::Meeting& meeting) {
+        hits.push_back(collider.HitAt(unit, meeting));
+    });
     std::ranges::stable_sort(hits, {}, &RayHit::distance);
     return hits;
+}
+
+/// The first of `CastAll`, without the others' look-ups.
+std::optional<RayHit> CastNearest(const Ray& ray, float length, LayerMask layers, Caster caster) {
+    const Collider* nearest = nullptr;
+    Ray along;
+    Collider::Meeting at;
+    Cast(ray, length, layers, caster, [&](const Collider& collider, const Ray& unit, const Collider::Meeting& meeting) {
+        if (nearest && !(meeting.distance < at.distance)) return;
+        nearest = &collider;
+        along = unit;
+        at = meeting;
+    });
+    if (!nearest) return std::nullopt;
+    return nearest->HitAt(along, at);
 }
 
 bool IsPosedLimb(const ColliderRecord& record) {
     return record.body && record.body->sim.character && !record.body->sim.dynamic;
 }
 
-std::optional<RayHit> Nearest(const std::vector<RayHit>& hits) {
-    return hits.empty() ? std::nullopt : std::optional(hits.front());
-}
-
 }  // namespace
 
 std::optional<RayHit> Physics::Raycast(const Ray& ray, float length, LayerMask layers) {
-    return Nearest(RaycastAll(ray, length, layers));
+    return CastNearest(ray, length, layers, Caster::Script);
 }
 
 std::vector<RayHit> Physics::RaycastAll(const Ray& ray, float length, LayerMask layers) {
@@ -47,7 +68,7 @@ std::vector<RayHit> Physics::RaycastAll(const Ray& ray, float length, LayerMask 
 }
 
 std::optional<RayHit> Physics::CastShot(const Ray& ray, float length, LayerMask layers) {
-    return Nearest(CastShotAll(ray, length, layers));
+    return CastNearest(ray, length, layers, Caster::Camera);
 }
 
 std::vector<RayHit> Physics::CastShotAll(const Ray& ray, float length, LayerMask layers) {

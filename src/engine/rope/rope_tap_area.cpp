@@ -31,7 +31,7 @@ Bounds RopeTapArea::WorldBounds() const {
     return {bounds.min - _radius, bounds.max + _radius};
 }
 
-std::optional<RayHit> RopeTapArea::Cast(const Ray& ray, float length) const {
+std::optional<Collider::Meeting> RopeTapArea::Meet(const Ray& ray, float length) const {
     const Ref<RopeLine> rope = Object()->GetInParents<RopeLine>();
     if (!rope || !rope->IsLive()) return std::nullopt;
 
@@ -48,7 +48,7 @@ std::optional<RayHit> RopeTapArea::Cast(const Ray& ray, float length) const {
         distance = std::max(0.0f, depth - kLead * (1 - miss / _radius));
     }
     if (!distance) return std::nullopt;
-    return HitAt(ray, *distance, -ray.direction);
+    return Meeting{*distance, -ray.direction};
 }
 
 FittedShape RopeTapArea::Fit(Vec3) const {

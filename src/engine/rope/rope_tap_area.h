@@ -9,7 +9,7 @@ public:
     RopeTapArea() { SetTrigger(true); }
 
     Bounds WorldBounds() const override;
-    std::optional<RayHit> Cast(const Ray& ray, float length) const override;
+    std::optional<Meeting> Meet(const Ray& ray, float length) const override;
 
 private:
     FittedShape Fit(Vec3 scale) const override;
