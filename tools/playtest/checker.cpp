@@ -139,6 +139,8 @@ private:
         const std::string how = fmt::format("at {}x{}", screen.x, screen.y);
         const bool hinted = screen == kScreens[0] && Hinted();
         PictureRules pictures(_stage, win, screen, screen == kScreens[0], &_red);
+        // The game of the hint's own check, which can take its waits from here.
+        HintWaitMeter waits(win);
         Play("on route \"win\"", {.engine = {.screenWidth = screen.x, .screenHeight = screen.y}, .hint = hinted},
              [&](Playthrough& game) {
                  std::vector<bool> marked(win.taps.size(), !hinted);
@@ -152,7 +154,7 @@ private:
                  };
                  size_t made = 0;
                  std::vector<Ref<SceneObject>> used;
-                 PlayRoute(game, win, {.beforeTap = [&](size_t index, const std::optional<Aim>& aim) {
+                 RouteOptions options{.beforeTap = [&](size_t index, const std::optional<Aim>& aim) {
                                ++made;
                                CheckTap(win.taps[index], aim, how);
                                const std::vector aimedAt =
@@ -166,7 +168,14 @@ private:
                                const float seconds = win.taps[index].cue ? game.Seconds() : win.taps[index].seconds;
                                if (screen == kScreens[0]) _amber.Sight(picture, index, seconds, used);
                                std::ranges::copy(aimedAt, std::back_inserter(used));
-                           }});
+                           }};
+                 if (hinted) {
+                     options.isDue = [&](size_t index, float taken, std::optional<float> moment) {
+                         return waits.IsDue(index, taken, moment);
+                     };
+                 }
+                 PlayRoute(game, win, options);
+                 if (hinted) _hintWaits = waits.Waits();
                  // The second after the outcome is looked at too, for a death at its end.
                  game.afterFrame = [&pictures] {
                      if (checkPictures) pictures.AfterFrame();
@@ -285,8 +294,7 @@ private:
     /// A player who heeds the hint may make each tap at any moment at which its marker stands.
     void CheckHintMoments(const Route& win) {
         Play("on route \"win\" with the hint", {.hint = true}, [&](Playthrough& game) {
-            const HintWaits waits =
-                ReadWaits(PlayInCopy(game, [&](Playthrough& copy) { return Write(MeasureHintWaits(copy, win)); }));
+            const HintWaits& waits = _hintWaits;
             const Route pinned = Pinned(win, MomentsOf(game, win));
             size_t made = 0;
             for (size_t i = 0; i < win.taps.size(); ++i) {
@@ -371,6 +379,8 @@ private:
     AmberCheck _amber;
     RedPromise _red;
     float _winSeconds = 0;
+    /// As the winning route measured them at the first screen, with the hint bought.
+    HintWaits _hintWaits;
 };
 
 }  // namespace

@@ -14,28 +14,20 @@ namespace {
 /// How near to a tap, in pixels, its hint marker must stand.
 constexpr float kMarkerReach = 70;
 
-/// What the taps of one run have seen of their markers so far.
-struct Heeding {
-    /// The next tap's marker has stood since then, counted in the moments at which presses are taken.
-    std::optional<float> since;
-    float lastTap = 0;
-
-    /// Follows the next tap's marker, and returns how long it has stood since it came or since the tap before.
-    std::optional<float> Watch(const Tap& tap, float taken) {
-        if (!MarkerStandsOn(tap))
-            since.reset();
-        else if (!since)
-            since = taken;
-        return since ? std::optional(taken - std::max(*since, lastTap)) : std::nullopt;
-    }
-
-    void Tapped(float taken) {
-        lastTap = taken;
-        since.reset();
-    }
-};
-
 }  // namespace
+
+std::optional<float> Heeding::Watch(const Tap& tap, float taken) {
+    if (!MarkerStandsOn(tap))
+        since.reset();
+    else if (!since)
+        since = taken;
+    return since ? std::optional(taken - std::max(*since, lastTap)) : std::nullopt;
+}
+
+void Heeding::Tapped(float taken) {
+    lastTap = taken;
+    since.reset();
+}
 
 bool MarkerStandsOn(const Tap& tap) {
     const std::optional<Aim> aim = Aim::For(tap);
@@ -49,17 +41,23 @@ bool MarkerStandsOn(const Tap& tap) {
     return false;
 }
 
+HintWaitMeter::HintWaitMeter(const Route& route) : _route(route), _waits(route.taps.size()) {}
+
+bool HintWaitMeter::IsDue(size_t index, float taken, std::optional<float> moment) {
+    const std::optional<float> stood = _heeding.Watch(_route.taps[index], taken);
+    if (!moment || taken <= *moment) return false;
+    _waits[index] = stood;
+    _heeding.Tapped(taken);
+    return true;
+}
+
 HintWaits MeasureHintWaits(Playthrough& game, const Route& route) {
-    HintWaits waits(route.taps.size());
-    Heeding heeding;
-    PlayRoute(game, route, {.isDue = [&](size_t index, float taken, std::optional<float> moment) {
-                  const std::optional<float> stood = heeding.Watch(route.taps[index], taken);
-                  if (!moment || taken <= *moment) return false;
-                  waits[index] = stood;
-                  heeding.Tapped(taken);
-                  return true;
+    HintWaitMeter meter(route);
+    PlayRoute(game, route,
+              {.isDue = [&](size_t index, float taken, std::optional<float> moment) {
+                  return meter.IsDue(index, taken, moment);
               }});
-    return waits;
+    return meter.Waits();
 }
 
 RouteOptions Shifted(const Route& route, const Shift& shift, const HintWaits* waits) {

@@ -25,6 +25,32 @@ using HintWaits = std::vector<std::optional<float>>;
 /// Whether a hint marker stands where the tap would land now.
 bool MarkerStandsOn(const Tap& tap);
 
+/// What the taps of one run have seen of their markers so far.
+struct Heeding {
+    /// The next tap's marker has stood since then, counted in the moments at which presses are taken.
+    std::optional<float> since;
+    float lastTap = 0;
+
+    /// Follows the next tap's marker, and returns how long it has stood since it came or since the tap before.
+    std::optional<float> Watch(const Tap& tap, float taken);
+    void Tapped(float taken);
+};
+
+/// Notes the waits of a route that is played with the hint bought and with no slips, frame by frame, as it decides
+/// when each tap is due just as the route would.
+class HintWaitMeter {
+public:
+    explicit HintWaitMeter(const Route& route);
+    /// For `RouteOptions::isDue`.
+    bool IsDue(size_t index, float taken, std::optional<float> moment);
+    const HintWaits& Waits() const { return _waits; }
+
+private:
+    const Route& _route;
+    HintWaits _waits;
+    Heeding _heeding;
+};
+
 /// Plays the route, which should have the hint bought, and notes the waits.
 HintWaits MeasureHintWaits(Playthrough& game, const Route& route);
 
