@@ -208,8 +208,13 @@ private:
         for (int row = first(low.y, _window.firstRow); row <= last(high.y, _window.lastRow); ++row) {
             for (int column = firstColumn; column <= lastColumn; ++column) {
                 const Vec2 p = Picture::Middle(column - _margin, row - _margin);
-                const float w0 = edge(c[1].at, c[2].at, p) / area;
-                const float w1 = edge(c[2].at, c[0].at, p) / area;
+                // The sign of an edge alone tells a cell that lies outside it, before anything is divided.
+                const float e0 = edge(c[1].at, c[2].at, p);
+                if (area > 0 ? e0 < 0 : e0 > 0) continue;
+                const float e1 = edge(c[2].at, c[0].at, p);
+                if (area > 0 ? e1 < 0 : e1 > 0) continue;
+                const float w0 = e0 / area;
+                const float w1 = e1 / area;
                 const float w2 = 1 - w0 - w1;
                 if (w0 < 0 || w1 < 0 || w2 < 0) continue;
                 const float depth = 1 / (w0 / c[0].depth + w1 / c[1].depth + w2 / c[2].depth);
