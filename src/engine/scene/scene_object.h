@@ -166,7 +166,12 @@ private:
 
     template <class T>
     static bool Matches(Component& component) {
-        return dynamic_cast<T*>(&component) != nullptr;
+        // A component is of a final class only if that is its own class, which is quicker to ask.
+        if constexpr (std::is_final_v<T>) {
+            return typeid(component) == typeid(T);
+        } else {
+            return dynamic_cast<T*>(&component) != nullptr;
+        }
     }
     template <class T>
     static std::vector<Ref<T>> Typed(const std::vector<Handle>& handles) {
