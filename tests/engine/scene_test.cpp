@@ -102,16 +102,17 @@ TEST_F(SceneTest, CallbacksRunChildrenFirstAndHiddenObjectsWait) {
 }
 
 TEST_F(SceneTest, EachFrameCallbackReachesEveryClassThatReplacesIt) {
-    Place("objects: [{name: T, Ticker: {}}, {name: I, InheritedTicker: {}}, {name: P, PrivateTicker: {}},"
-          " {name: N, Idler: {}}]");
+    Place(
+        "objects: [{name: T, Ticker: {}}, {name: I, InheritedTicker: {}}, {name: P, PrivateTicker: {}},"
+        " {name: N, Idler: {}}]");
     Find("N")->Add<Ticker>();
     // The first frame takes no step of the simulation.
     RunFrames(3);
     EXPECT_THAT(TakeJournal(), testing::IsSupersetOf({"T frame", "I frame", "N frame", "P late", "P step"}));
 
     const Ref<Idler> idler = Find<Idler>("N");
-    for (const auto call : {Component::FrameCall::Frame, Component::FrameCall::LateFrame,
-                            Component::FrameCall::PhysicsStep})
+    for (const auto call :
+         {Component::FrameCall::Frame, Component::FrameCall::LateFrame, Component::FrameCall::PhysicsStep})
         EXPECT_FALSE(idler->Replaces(call));
     EXPECT_TRUE(Find<InheritedTicker>("I")->Replaces(Component::FrameCall::Frame));
 }

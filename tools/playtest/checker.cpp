@@ -155,20 +155,19 @@ private:
                  size_t made = 0;
                  std::vector<Ref<SceneObject>> used;
                  RouteOptions options{.beforeTap = [&](size_t index, const std::optional<Aim>& aim) {
-                               ++made;
-                               CheckTap(win.taps[index], aim, how);
-                               const std::vector aimedAt =
-                                   aim ? ThingsShotAt(aim->Point()) : std::vector<Ref<SceneObject>>();
-                               const Picture picture = Picture::Take();
-                               CheckSilhouettes(picture, win.taps[index], aimedAt, used, how);
-                               if (checkPictures) pictures.BeforeTap(index);
-                               if (!marked[index])
-                                   Note(Rule::Hinted, win.taps[index].where, "no hint marker has stood on this tap");
-                               // A tap with a cue has no seconds of its own: it is being made now.
-                               const float seconds = win.taps[index].cue ? game.Seconds() : win.taps[index].seconds;
-                               if (screen == kScreens[0]) _amber.Sight(picture, index, seconds, used);
-                               std::ranges::copy(aimedAt, std::back_inserter(used));
-                           }};
+                     ++made;
+                     CheckTap(win.taps[index], aim, how);
+                     const std::vector aimedAt = aim ? ThingsShotAt(aim->Point()) : std::vector<Ref<SceneObject>>();
+                     const Picture picture = Picture::Take();
+                     CheckSilhouettes(picture, win.taps[index], aimedAt, used, how);
+                     if (checkPictures) pictures.BeforeTap(index);
+                     if (!marked[index])
+                         Note(Rule::Hinted, win.taps[index].where, "no hint marker has stood on this tap");
+                     // A tap with a cue has no seconds of its own: it is being made now.
+                     const float seconds = win.taps[index].cue ? game.Seconds() : win.taps[index].seconds;
+                     if (screen == kScreens[0]) _amber.Sight(picture, index, seconds, used);
+                     std::ranges::copy(aimedAt, std::back_inserter(used));
+                 }};
                  if (hinted) {
                      options.isDue = [&](size_t index, float taken, std::optional<float> moment) {
                          return waits.IsDue(index, taken, moment);

@@ -53,8 +53,7 @@ bool HintWaitMeter::IsDue(size_t index, float taken, std::optional<float> moment
 
 HintWaits MeasureHintWaits(Playthrough& game, const Route& route) {
     HintWaitMeter meter(route);
-    PlayRoute(game, route,
-              {.isDue = [&](size_t index, float taken, std::optional<float> moment) {
+    PlayRoute(game, route, {.isDue = [&](size_t index, float taken, std::optional<float> moment) {
                   return meter.IsDue(index, taken, moment);
               }});
     return meter.Waits();

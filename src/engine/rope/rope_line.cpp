@@ -62,7 +62,8 @@ Vec3 KnotOn(Ref<SceneObject> object, Vec3 approach) {
     const Ray ray{approach, Normalized(middle - approach)};
     float distance = Distance(approach, middle);
     for (const Ref<Collider> collider : CollidersToTie(object)) {
-        if (const std::optional<Collider::Meeting> meeting = collider->Meet(ray, distance)) distance = meeting->distance;
+        if (const std::optional<Collider::Meeting> meeting = collider->Meet(ray, distance))
+            distance = meeting->distance;
     }
     return ray.At(distance);
 }

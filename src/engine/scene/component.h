@@ -168,9 +168,15 @@ std::shared_ptr<T> Component::Make() {
     using Callback = void (Component::*)();
     // A callback named through `T` is a member of the class that declares it last. A replacement that cannot be named
     // from here counts as one.
-    constexpr bool frame = !requires { requires std::is_same_v<decltype(&T::Frame), Callback>; };
-    constexpr bool late = !requires { requires std::is_same_v<decltype(&T::LateFrame), Callback>; };
-    constexpr bool step = !requires { requires std::is_same_v<decltype(&T::PhysicsStep), Callback>; };
+    constexpr bool frame = !requires {
+        requires std::is_same_v<decltype(&T::Frame), Callback>;
+    };
+    constexpr bool late = !requires {
+        requires std::is_same_v<decltype(&T::LateFrame), Callback>;
+    };
+    constexpr bool step = !requires {
+        requires std::is_same_v<decltype(&T::PhysicsStep), Callback>;
+    };
     auto made = std::make_shared<T>();
     made->_replaced = static_cast<uint8_t>(frame << static_cast<unsigned>(FrameCall::Frame) |
                                            late << static_cast<unsigned>(FrameCall::LateFrame) |

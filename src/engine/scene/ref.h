@@ -63,7 +63,7 @@ inline std::vector<Slot> slots;
 
 inline Referent* Handle::Resolve() const {
     return slot < detail::slots.size() && detail::slots[slot].generation == generation ? detail::slots[slot].target
-                                                                                        : nullptr;
+                                                                                       : nullptr;
 }
 
 /// A checked reference to a scene object, a component or an interface that a component implements.
