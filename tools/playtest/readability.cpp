@@ -215,8 +215,9 @@ private:
                 if (area > 0 ? e1 < 0 : e1 > 0) continue;
                 const float w0 = e0 / area;
                 const float w1 = e1 / area;
+                // The edges' signs leave w0 and w1 at or above 0.
                 const float w2 = 1 - w0 - w1;
-                if (w0 < 0 || w1 < 0 || w2 < 0) continue;
+                if (w2 < 0) continue;
                 const float depth = 1 / (w0 / c[0].depth + w1 / c[1].depth + w2 / c[2].depth);
                 _plot(static_cast<size_t>(row * _columns + column), depth, paint);
             }
