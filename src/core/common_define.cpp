@@ -50,8 +50,16 @@ std::string_view PrefixOf(std::string_view format) {
 
 int IntOf(const StoredValues& values, std::string_view key, int fallback) {
     const auto found = values.find(key);
-    const int* value = found == values.end() ? nullptr : std::get_if<int>(&found->second);
-    return value ? *value : fallback;
+    return found == values.end() ? fallback : Store::WholeNumber(found->second).value_or(fallback);
+}
+
+/// The names of a stored skin list, without the empty one that an empty list reads as.
+std::vector<std::string> SkinsIn(const StoredValue* value) {
+    const std::string* names = value ? std::get_if<std::string>(value) : nullptr;
+    std::vector<std::string> skins;
+    if (names) skins = StringExtensions::Split(*names, kSkinSeparator);
+    std::erase(skins, "");
+    return skins;
 }
 
 /// The save could not be read at start-up, and the player played on from a fresh start. Of the two, the one that
@@ -71,11 +79,7 @@ StoredValues SettleProgress(const StoredValues& file, const StoredValues& meanwh
 
     const auto skinsOf = [](const StoredValues& side) {
         const auto found = side.find(Key::Key_Unlocked_Skins);
-        const std::string* names = found == side.end() ? nullptr : std::get_if<std::string>(&found->second);
-        std::vector<std::string> skins;
-        if (names) skins = StringExtensions::Split(*names, kSkinSeparator);
-        std::erase(skins, "");
-        return skins;
+        return SkinsIn(found == side.end() ? nullptr : &found->second);
     };
     std::vector<std::string> skins = skinsOf(further);
     for (std::string& name : skinsOf(&further == &file ? meanwhile : file)) {
@@ -94,6 +98,43 @@ StoredValues SettleProgress(const StoredValues& file, const StoredValues& meanwh
 
 /// The game's rule is the store's from the program's start.
 [[maybe_unused]] const bool kSettles = (Store::SetSettle(SettleProgress), true);
+
+/// Another copy of the game played on the same save and wrote some of this one's keys meanwhile. What was won or spent
+/// in each is added up: coins, hints, prize rooms and the meter's steps; the position is the further one, and the
+/// skins are those of the file with what this copy unlocked or gave up since. The rest keep this copy's value.
+bool SetMergeRules() {
+    for (const char* count : {Key::Key_Total_Coin, Key::Key_Prize_Box_Openned})
+        Store::SetMerge(count, Store::AddUp(0, 0));
+    Store::SetMerge(Key::Key_Hint_Count, Store::AddUp(Define::START_HINT_COUNT, 0));
+    Store::SetMerge(Key::Key_Current_Stage, [](const StoredValue*, const StoredValue& theirs, const StoredValue& mine) {
+        const std::optional<int> held = Store::WholeNumber(theirs), own = Store::WholeNumber(mine);
+        return held && own && *held > *own ? theirs : mine;
+    });
+    Store::SetMerge(Key::Key_Reward_Progress,
+                    [](const StoredValue* before, const StoredValue& theirs, const StoredValue& mine) {
+                        // The meter goes round: a step past the last is the first again.
+                        const std::optional<int> sum =
+                            Store::WholeNumber(Store::AddUp(0, std::numeric_limits<int>::min())(before, theirs, mine));
+                        if (!sum) return mine;
+                        return StoredValue((*sum % Define::REACH_REWARD + Define::REACH_REWARD) % Define::REACH_REWARD);
+                    });
+    Store::SetMerge(Key::Key_Unlocked_Skins,
+                    [](const StoredValue* before, const StoredValue& theirs, const StoredValue& mine) {
+                        const std::vector<std::string> had = SkinsIn(before), own = SkinsIn(&mine);
+                        std::vector<std::string> skins = SkinsIn(&theirs);
+                        std::erase_if(skins, [&](const std::string& name) {
+                            return std::ranges::count(had, name) > 0 && std::ranges::count(own, name) == 0;
+                        });
+                        for (const std::string& name : own) {
+                            if (std::ranges::count(had, name) == 0 && std::ranges::count(skins, name) == 0)
+                                skins.push_back(name);
+                        }
+                        return StoredValue(fmt::to_string(fmt::join(skins, kSkinSeparator)));
+                    });
+    return true;
+}
+
+[[maybe_unused]] const bool kMerges = SetMergeRules();
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <fstream>
 #include <thread>
 
@@ -72,7 +73,87 @@ TEST_F(StoreTest, AFramesChangesReachTheDiskAtItsEndAndKeepTheirKinds) {
     EXPECT_EQ(Store::GetInt("count"), -7);
     EXPECT_EQ(Store::GetFloat("share"), 2);
     EXPECT_EQ(Store::GetString("empty", "fallback"), "");
-    EXPECT_EQ(Store::GetInt("digits", 5), 5) << "a value of another kind";
+    EXPECT_EQ(Store::GetFloat("digits", 5), 5) << "a value of another kind";
+}
+
+/// Writes rows as another program would, with SQLite's own types.
+void WriteRaw(const fs::path& file, const std::string& rows) {
+    Rival rival(file);
+    ASSERT_EQ(sqlite3_exec(rival.Database(), ("INSERT OR REPLACE INTO settings VALUES " + rows).c_str(), nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(rival.Database(), "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+}
+
+TEST_F(StoreTest, AnIntegerIsReadFromWhateverKindHoldsIt) {
+    const std::pair<const char*, int> numbers[] = {
+        {"12", 12},      {"'12'", 12},   {"1500.0", 1500},   {"'1500.0'", 1500},
+        {"' -7 '", -7},  {"'+3'", 3},    {"2.6", 3},         {"'1e3'", 1000},
+        {"X'3432'", 42}, {"'0012'", 12}, {"1e300", INT_MAX}, {"'-99999999999999999999'", INT_MIN},
+        {"'1e-400'", 0},
+    };
+    std::string rows;
+    for (size_t row = 0; row < std::size(numbers); ++row) {
+        rows += fmt::format("{}('{}', {})", row ? ", " : "", row, numbers[row].first);
+    }
+    WriteRaw(file, rows);
+    Reopen();
+    for (size_t row = 0; row < std::size(numbers); ++row) {
+        EXPECT_EQ(Store::GetInt(std::to_string(row), -1), numbers[row].second) << numbers[row].first;
+    }
+    EXPECT_TRUE(Store::DamagedCopy().empty());
+}
+
+TEST_F(StoreTest, AValueThatIsNoNumberReadsAsTheFallbackOnceTheFileIsCopiedAside) {
+    WriteRaw(file, "('position', '12'), ('coins', 'lots'), ('hints', ''), ('skin', 'Skin_3'), ('gems', '4 5')");
+    const std::string before = Contents(file);
+    Reopen();
+    EXPECT_EQ(Store::GetInt("position"), 12);
+    EXPECT_TRUE(Store::DamagedCopy().empty());
+    EXPECT_EQ(Store::GetInt("coins", 9), 9);
+    EXPECT_EQ(Store::GetInt("hints", 3), 3);
+    EXPECT_EQ(Store::GetInt("gems", 0), 0);
+    const fs::path copy = Store::DamagedCopy();
+    EXPECT_EQ(copy, file.string() + ".damaged-1");
+    EXPECT_TRUE(Store::IsDamagedInPart());
+    EXPECT_TRUE(Logged("coins is no number"));
+    EXPECT_TRUE(Contents(copy) == before);
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged-2")) << "one copy a run";
+
+    Store::SetInt("coins", 10);
+    RunFrames(1);
+    EXPECT_EQ(OnDisk().at("coins"), StoredValue(10));
+    EXPECT_EQ(OnDisk().at("skin"), StoredValue("Skin_3"));
+    EXPECT_EQ(StoreFile(copy).ReadAll().at("coins"), StoredValue("lots"));
+}
+
+/// Another copy of the game that plays on the same save, and writes while this one plays.
+TEST_F(StoreTest, WhatAnotherGameWroteMeanwhileIsMergedByTheKeysRule) {
+    Store::SetMerge("coins", Store::AddUp(0, 0));
+    Store::SetMerge("gems", Store::AddUp(5, 0));
+    Store::SetInt("coins", 300);
+    Store::SetInt("sound", 1);
+    LeaveOnDisk("position", 4);
+    Reopen();
+
+    StoreFile(file).Write({{"coins", 500}, {"sound", 0}, {"gems", 8}, {"theirs", 1}});
+    Store::SetInt("coins", Store::GetInt("coins") + 300);
+    Store::SetInt("sound", 2);
+    Store::SetInt("gems", Store::GetInt("gems", 5) + 1);
+    Store::SetInt("position", 5);
+    RunFrames(1);
+    EXPECT_EQ(OnDisk(), (StoredValues{{"coins", 800}, {"gems", 9}, {"position", 5}, {"sound", 2}, {"theirs", 1}}));
+    EXPECT_EQ(Store::GetInt("coins"), 600) << "this run plays on with its own values";
+    EXPECT_FALSE(Store::Has("theirs"));
+
+    // Its next change is added to what the file holds, once.
+    Store::SetInt("coins", 100);
+    RunFrames(1);
+    EXPECT_EQ(OnDisk().at("coins"), StoredValue(300));
+    StoreFile(file).Write({{"coins", 50}});
+    Store::SetInt("coins", 40);
+    RunFrames(1);
+    EXPECT_EQ(OnDisk().at("coins"), StoredValue(0)) << "never below the floor";
 }
 
 TEST_F(StoreTest, ANumberThatNoIntHoldsReadsAsTheNearestOne) {

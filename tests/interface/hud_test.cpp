@@ -1,11 +1,14 @@
 #include <fstream>
 
+#include "core/game.h"
 #include "engine/device/input.h"
 #include "engine/store/store.h"
+#include "engine/store/store_file.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_sprite.h"
+#include "framework/define.h"
 #include "framework/names.h"
 #include "framework/saving/user_data.h"
 #include "interface/developer/developer_tools.h"
@@ -180,6 +183,39 @@ TEST_F(HudTest, ASaveThatCannotBeReadIsSaidOnceWithWhereItIsKept) {
     Restart({.saveFolder = folder.Path()});
     Open(kPlainPosition);
     EXPECT_FALSE(IsActive(Find("DamagedCard")));
+}
+
+// A position held as text and coins held as a real are the numbers that they spell. Hints held as a word are none:
+// they start afresh, and the player is told where the save is kept as it was.
+TEST_F(HudTest, ASavedNumberOfAnotherKindIsReadAndOneThatIsNoNumberIsSaid) {
+    TemporaryFolder folder;
+    StoreFile(folder.Path() / Store::kFileName)
+        .Write({{"current_stage_new_2", "12"}, {"total_coin", 150.0f}, {"hint_count", "many"}});
+    Restart({.saveFolder = folder.Path()});
+    const std::string stage = fmt::format("{}    hints: [Lever0]", kLevers);
+    ProvideStage(12, stage);
+    ProvideStage(13, stage);
+    Game::Boot(host);
+    ASSERT_TRUE(RunUntilReloaded(nullptr));
+    RunSeconds(0.5f);
+    EXPECT_EQ(CommonDefine::CurrentStage(), 12);
+    EXPECT_EQ(TextOf("CoinCount"), "150");
+    EXPECT_EQ(CommonDefine::HintCount(), Define::START_HINT_COUNT);
+    RunFrames(1);
+    EXPECT_TRUE(IsActive(Find("DamagedCard")));
+    EXPECT_TRUE(IsActive(Find("DamagedInPart")));
+    EXPECT_FALSE(IsActive(Find("DamagedAfresh")));
+    EXPECT_TRUE(Find<UILabel>("DamagedWhere")->Text().ends_with("/\nsettings.db.damaged-1"));
+
+    StartTap();
+    Manager()->SetState(EGameState::WIN);
+    ExpectAttemptAt(13, [&] { Click("ClaimButton"); });
+    engine->Quit();
+    const StoredValues saved = StoreFile(folder.Path() / Store::kFileName).ReadAll();
+    EXPECT_EQ(saved.at("current_stage_new_2"), StoredValue(13));
+    EXPECT_EQ(saved.at("total_coin"), StoredValue(150 + Define::GAME_CLEAR_NORMAL_REWARD));
+    EXPECT_EQ(StoreFile(folder.Path() / (Store::kFileName + std::string(".damaged-1"))).ReadAll().at("hint_count"),
+              StoredValue("many"));
 }
 
 TEST_F(HudTest, AFirstTapRightAfterTheShopButtonLeavesTheShopShutAndRetryAlive) {

@@ -1,7 +1,12 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/device/input.h"
+#include "engine/store/store_file.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/visual/skinned_renderer.h"
+#include "framework/utility/string_extensions.h"
 #include "interface/screen_test.h"
 #include "interface/skins/skin_manager.h"
 #include "interface/skins/skin_object.h"
@@ -217,6 +222,155 @@ TEST_F(ShopTest, FromTheClearScreenItOpensOnWhatIsForSaleAndLeadsToTheNextStage)
     EXPECT_FALSE(SkinManager::HasShownGetSkin());
     ExpectAttemptAt(kPlainPosition + 1, [&] { Click("CloseShopButton"); });
     EXPECT_TRUE(Wears("Villain", CommonDefine::EquippedSkin()));
+}
+
+/// One way of a pipe between two processes, closed with the object.
+class Pipe {
+public:
+    Pipe() {
+        if (pipe(_ends) != 0) throw std::runtime_error("no pipe");
+    }
+    ~Pipe() {
+        for (const int end : _ends) {
+            if (end >= 0) close(end);
+        }
+    }
+    Pipe(const Pipe&) = delete;
+
+    /// This process writes, the other reads.
+    void Writes() { close(std::exchange(_ends[0], -1)); }
+    void Reads() { close(std::exchange(_ends[1], -1)); }
+
+    void Send(const std::string& text) {
+        const uint32_t size = static_cast<uint32_t>(text.size());
+        if (write(_ends[1], &size, sizeof(size)) < 0 || write(_ends[1], text.data(), size) < 0) ADD_FAILURE();
+    }
+    /// None once the other process is gone.
+    std::optional<std::string> Receive() {
+        uint32_t size = 0;
+        if (read(_ends[0], &size, sizeof(size)) != sizeof(size)) return std::nullopt;
+        std::string text(size, '\0');
+        for (size_t done = 0; done < size;) {
+            const ssize_t got = read(_ends[0], text.data() + done, size - done);
+            if (got <= 0) return std::nullopt;
+            done += static_cast<size_t>(got);
+        }
+        return text;
+    }
+
+private:
+    int _ends[2] = {-1, -1};
+};
+
+class TwoGamesTest : public ShopTest {
+protected:
+    /// Wins the stage at hand, claims the coins, presses those buttons on the way, and plays the next position.
+    void WinAndGoOn(const std::vector<const char*>& presses = {}) {
+        const Ref<GameManager> old = Manager();
+        Manager()->SetState(EGameState::WIN);
+        for (const char* button : presses) {
+            ASSERT_TRUE(RunUntil([button] { return CanClick(button); })) << button;
+            RunSeconds(0.8f);
+            Click(button);
+        }
+        ASSERT_TRUE(RunUntil([] { return CanClick("ClaimButton"); }));
+        RunSeconds(0.8f);
+        Click("ClaimButton");
+        ASSERT_TRUE(RunUntilReloaded(old));
+        RunSeconds(0.5f);
+        StartTap();
+        RunSeconds(1);
+    }
+
+    /// Boots the saved position, with the skin offer after a clear already seen, so that a win goes straight on.
+    void BootTheSave() {
+        for (int position = kPlainPosition; position < kPlainPosition + 4; ++position) ProvideStage(position, kPeople);
+        Boot(kPlainPosition);
+        SkinManager::SetHasShownGetSkin(true);
+        RunSeconds(0.5f);
+    }
+};
+
+// Two copies of the game play on one save folder at once, each from what it read at its start. The other wins twice,
+// and between its wins this one buys a skin and wins once; the other's second win fills the reward meter, and it
+// takes the skin offered. Every coin paid on either screen and every skin had on either reach the save.
+TEST_F(TwoGamesTest, EveryCoinPaidAndEverySkinBoughtOnEitherReachesTheSave) {
+    SaveToDisk();
+    Own(1, 1000);
+    CommonDefine::SetCurrentStage(kPlainPosition);
+    CommonDefine::SetRewardProgress(8);
+    RunFrames(1);
+    const EngineOptions options = Engine::Options();
+    engine.reset();
+
+    Pipe toThis, toOther;
+    const pid_t other = fork();
+    ASSERT_NE(other, -1);
+    if (other == 0) {
+        toThis.Writes();
+        toOther.Reads();
+        try {
+            [&] {
+                EngineOptions its = options;
+                its.seed = 2;
+                Restart(its);
+                BootTheSave();
+                StartTap();
+                toThis.Send("read");
+                ASSERT_TRUE(toOther.Receive());
+                WinAndGoOn();
+                toThis.Send("won");
+                ASSERT_TRUE(toOther.Receive());
+                const SkinRef offered = SkinManager::RewardForProgress();
+                WinAndGoOn({"GetOfferButton", "LaterButton"});
+                engine->Quit();
+                toThis.Send(std::to_string(CommonDefine::TotalCoin()));
+                toThis.Send(offered->AssetName);
+            }();
+        } catch (...) {
+            _exit(2);
+        }
+        _exit(HasFailure() ? 1 : 0);
+    }
+    toThis.Reads();
+    toOther.Writes();
+    const auto ended = [other] {
+        int status = -1;
+        waitpid(other, &status, 0);
+        return status;
+    };
+
+    Restart(options);
+    BootTheSave();
+    ASSERT_EQ(toThis.Receive(), "read");
+    toOther.Send("read");
+    ASSERT_EQ(toThis.Receive(), "won");
+    Time::SetScale(0);
+    Press("ShopButton");
+    Press("UnlockButton");
+    RunSeconds(2);
+    Press("CloseShopButton");
+    ASSERT_EQ(SkinManager::UnlockedSkins().size(), 2);
+    const std::string bought = SkinManager::UnlockedSkins().back()->AssetName;
+    toOther.Send("bought");
+    StartTap();
+    RunSeconds(1);
+    WinAndGoOn();
+    engine->Quit();
+
+    const std::optional<std::string> otherCoins = toThis.Receive(), offered = toThis.Receive();
+    ASSERT_EQ(ended(), 0);
+    ASSERT_TRUE(otherCoins && offered);
+    // This one paid 900 and won 100, the other won 200.
+    EXPECT_EQ(CommonDefine::TotalCoin(), 200);
+    EXPECT_EQ(std::stoi(*otherCoins), 1200);
+    const StoredValues saved = StoreFile(options.saveFolder + "/" + Store::kFileName).ReadAll();
+    EXPECT_EQ(saved.at("total_coin"), StoredValue(1000 - 900 + 100 + 200));
+    EXPECT_THAT(StringExtensions::Split(std::get<std::string>(saved.at("unlocked_skins")), "|"),
+                testing::UnorderedElementsAre("Skin_1", bought, *offered));
+    EXPECT_EQ(saved.at("current_stage_new_2"), StoredValue(kPlainPosition + 2));
+    // Three wins from the eighth step: round the meter to the first.
+    EXPECT_EQ(saved.at("reward_progress"), StoredValue(1));
 }
 
 }  // namespace

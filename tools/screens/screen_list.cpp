@@ -7,6 +7,7 @@
 #include "core/game_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/store/store.h"
+#include "engine/store/store_file.h"
 #include "framework/names.h"
 #include "interface/hud/ui_manager.h"
 #include "platform/host/desktop_host.h"
@@ -160,6 +161,12 @@ std::filesystem::path DamagedSave(const std::filesystem::path& empty) {
     return empty;
 }
 
+/// A save whose coins are a word: the coins alone start afresh, and the note says so.
+std::filesystem::path DamagedValueSave(const std::filesystem::path& empty) {
+    StoreFile(empty / Store::kFileName).Write({{"total_coin", "lots"}});
+    return empty;
+}
+
 /// A save folder that cannot be made, for nobody can make a folder inside a file.
 std::filesystem::path UnwritableSave(const std::filesystem::path& empty) {
     std::ofstream(empty / "file") << "";
@@ -186,6 +193,7 @@ const std::vector<ScreenShot>& AllScreenShots() {
         {"start", [](ScreenDriver& game) { game.Open(4); }},
         {"missing_stage", MissingStage},
         {"save_damaged", SaveNote, DamagedSave},
+        {"save_value_damaged", SaveNote, DamagedValueSave},
         {"not_saving", SaveNote, UnwritableSave},
         {"tutorial", [](ScreenDriver& game) { game.Play(1); }},
         {"note_one_target", [](ScreenDriver& game) { game.Open(PositionOf(50)); }},

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -49,7 +50,11 @@ public:
                 return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(_handle, column),
                                                                   std::numeric_limits<int>::min(),
                                                                   std::numeric_limits<int>::max()));
-            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(_handle, column));
+            // And a real that a float cannot hold, as the largest one.
+            case SQLITE_FLOAT: {
+                constexpr double kLargest = std::numeric_limits<float>::max();
+                return static_cast<float>(std::clamp(sqlite3_column_double(_handle, column), -kLargest, kLargest));
+            }
             default: return Text(column);
         }
     }
@@ -58,6 +63,16 @@ private:
     sqlite3* _database;
     sqlite3_stmt* _handle = nullptr;
 };
+
+/// The first name of the file's own with a number after it that is not taken yet.
+std::filesystem::path FreeNameBeside(const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::path aside;
+    for (int number = 1; aside.empty() || std::filesystem::exists(aside, error); ++number) {
+        aside = file.string() + ".damaged-" + std::to_string(number);
+    }
+    return aside;
+}
 
 }  // namespace
 
@@ -91,12 +106,25 @@ StoredValues StoreFile::ReadAll() {
     return values;
 }
 
-void StoreFile::Write(const StoredValues& values) try {
+void StoreFile::Write(const StoredValues& values) {
+    Write(values, [](const std::string&, const StoredValue*, const StoredValue& value) { return value; });
+}
+
+void StoreFile::Write(const StoredValues& values, const Resolve& resolve) try {
+    // Taking the write lock before reading keeps every other writer out until the commit.
     Statement(_database.get(), "BEGIN IMMEDIATE").Step();
     for (const auto& [key, value] : values) {
+        std::optional<StoredValue> held;
+        {
+            Statement read(_database.get(), "SELECT value FROM settings WHERE key = ?");
+            read.Bind(1, key);
+            if (read.Step()) held = read.Value(0);
+        }
+        // Text is bound without a copy, so the value must outlive the statement's step.
+        const StoredValue resolved = resolve(key, held ? &*held : nullptr, value);
         Statement insert(_database.get(), "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)");
         insert.Bind(1, key);
-        std::visit([&](const auto& held) { insert.Bind(2, held); }, value);
+        std::visit([&](const auto& kept) { insert.Bind(2, kept); }, resolved);
         insert.Step();
     }
     Statement(_database.get(), "COMMIT").Step();
@@ -105,12 +133,24 @@ void StoreFile::Write(const StoredValues& values) try {
     throw;
 }
 
+std::filesystem::path StoreFile::CopyAside(const std::filesystem::path& file) try {
+    // A read transaction that has read something holds off every writer until it ends.
+    Statement(_database.get(), "BEGIN").Step();
+    Statement(_database.get(), "SELECT count(*) FROM settings").Step();
+    const std::filesystem::path aside = FreeNameBeside(file);
+    std::error_code error;
+    std::filesystem::copy_file(file, aside, error);
+    Statement(_database.get(), "COMMIT").Step();
+    if (error) throw Error("it cannot be copied: " + error.message(), false);
+    return aside;
+} catch (const Error&) {
+    sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+}
+
 std::filesystem::path StoreFile::MoveAside(const std::filesystem::path& file) {
     std::error_code error;
-    std::filesystem::path aside;
-    for (int number = 1; aside.empty() || std::filesystem::exists(aside, error); ++number) {
-        aside = file.string() + ".damaged-" + std::to_string(number);
-    }
+    const std::filesystem::path aside = FreeNameBeside(file);
     std::filesystem::rename(file, aside, error);
     if (error) throw Error("it is damaged and cannot be moved aside: " + error.message(), false);
     return aside;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -33,9 +34,18 @@ public:
     StoredValues ReadAll();
     /// One transaction: all of the values reach the disk, or none does.
     void Write(const StoredValues& values);
+    /// What to write under a key, from what the file holds there (none if the key is absent) and the value asked for.
+    using Resolve =
+        std::function<StoredValue(const std::string& key, const StoredValue* held, const StoredValue& value)>;
+    /// The same, each value resolved against what the file holds in that same transaction, so that no other process
+    /// writes between the reading and the writing.
+    void Write(const StoredValues& values, const Resolve& resolve);
 
     /// Renames a file to a name that is not yet taken, and returns that name.
     static std::filesystem::path MoveAside(const std::filesystem::path& file);
+    /// Copies the open file, byte for byte, to a name that is not yet taken beside it, and returns that name. Nobody
+    /// writes to it meanwhile.
+    std::filesystem::path CopyAside(const std::filesystem::path& file);
 
 private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/device/device.h"
+#include "engine/store/store.h"
 #include "engine/system.h"
 #include "framework/saving/prefs_utility.h"
 
@@ -26,6 +27,9 @@ T LoadOnce(std::optional<T>& value, std::string_view key, T defaultValue) {
     if (!value) value = PrefsUtility::Load(key, defaultValue);
     return *value;
 }
+
+/// Two copies of the game on one save both count their plays.
+[[maybe_unused]] const bool kMerges = (Store::SetMerge(UserData::PLAY_COUNT_KEY, Store::AddUp(0, 0)), true);
 
 }  // namespace
 

@@ -53,14 +53,17 @@ class SaveFailureNote final : public Component {
     }
 };
 
-/// Tells the player, once a run, that the saved progress could not be read, so that the game starts afresh, and
-/// where the file is kept as it was. It takes no press.
+/// Tells the player, once a run, that the saved progress could not be read, so that the game starts afresh, or that
+/// some of its values could not, which alone start afresh; and where the file is kept as it was. It takes no press.
 class DamagedSaveNote final : public Component {
     Ref<SceneObject> _note;
     /// Takes the kept file's path.
     Ref<UILabel> _where;
+    /// What is said of a whole file, and of some values.
+    Ref<SceneObject> _afresh;
+    Ref<SceneObject> _inPart;
     float _seconds = 7;
-    FIELDS(_note, _where, _seconds)
+    FIELDS(_note, _where, _afresh, _inPart, _seconds)
 
     void Frame() override {
         const std::string copy = Store::DamagedCopy();
@@ -68,6 +71,9 @@ class DamagedSaveNote final : public Component {
         if (!CanShow() || copy.empty() || std::exchange(told.damaged, true)) return;
         told.damagedUntil = Time::RealNow() + _seconds + 0.4;
         _where->SetText(Shortened(copy));
+        const bool inPart = Store::IsDamagedInPart();
+        Show(inPart ? _inPart : _afresh);
+        Hide(inPart ? _afresh : _inPart);
         ShowFor(this, _note, _seconds);
     }
 
