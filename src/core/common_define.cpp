@@ -99,38 +99,45 @@ StoredValues SettleProgress(const StoredValues& file, const StoredValues& meanwh
 /// The game's rule is the store's from the program's start.
 [[maybe_unused]] const bool kSettles = (Store::SetSettle(SettleProgress), true);
 
+/// Of two positions written by two copies of the game on one save, the further one.
+StoredValue FurtherPosition(const StoredValue*, const StoredValue& theirs, const StoredValue& mine) {
+    const std::optional<int> held = Store::WholeNumber(theirs), own = Store::WholeNumber(mine);
+    return held && own && *held > *own ? theirs : mine;
+}
+
+/// The steps of the meter that each copy went meanwhile, added up. The meter goes round: a step past the last is the
+/// first again.
+StoredValue MeterSteps(const StoredValue* before, const StoredValue& theirs, const StoredValue& mine) {
+    const std::optional<int> sum =
+        Store::WholeNumber(Store::AddUp(0, std::numeric_limits<int>::min())(before, theirs, mine));
+    if (!sum) return mine;
+    return (*sum % Define::REACH_REWARD + Define::REACH_REWARD) % Define::REACH_REWARD;
+}
+
+/// The file's skins, with those that this copy unlocked since and without those that it gave up.
+StoredValue BothSidesSkins(const StoredValue* before, const StoredValue& theirs, const StoredValue& mine) {
+    const std::vector<std::string> had = SkinsIn(before), own = SkinsIn(&mine);
+    const auto has = [](const std::vector<std::string>& skins, const std::string& name) {
+        return std::ranges::count(skins, name) > 0;
+    };
+    std::vector<std::string> skins = SkinsIn(&theirs);
+    std::erase_if(skins, [&](const std::string& name) { return has(had, name) && !has(own, name); });
+    for (const std::string& name : own) {
+        if (!has(had, name) && !has(skins, name)) skins.push_back(name);
+    }
+    return fmt::to_string(fmt::join(skins, kSkinSeparator));
+}
+
 /// Another copy of the game played on the same save and wrote some of this one's keys meanwhile. What was won or spent
 /// in each is added up: coins, hints, prize rooms and the meter's steps; the position is the further one, and the
-/// skins are those of the file with what this copy unlocked or gave up since. The rest keep this copy's value.
+/// skins are those of both. The rest keep this copy's value.
 bool SetMergeRules() {
-    for (const char* count : {Key::Key_Total_Coin, Key::Key_Prize_Box_Openned})
-        Store::SetMerge(count, Store::AddUp(0, 0));
+    Store::SetMerge(Key::Key_Total_Coin, Store::AddUp(0, 0));
+    Store::SetMerge(Key::Key_Prize_Box_Openned, Store::AddUp(0, 0));
     Store::SetMerge(Key::Key_Hint_Count, Store::AddUp(Define::START_HINT_COUNT, 0));
-    Store::SetMerge(Key::Key_Current_Stage, [](const StoredValue*, const StoredValue& theirs, const StoredValue& mine) {
-        const std::optional<int> held = Store::WholeNumber(theirs), own = Store::WholeNumber(mine);
-        return held && own && *held > *own ? theirs : mine;
-    });
-    Store::SetMerge(Key::Key_Reward_Progress,
-                    [](const StoredValue* before, const StoredValue& theirs, const StoredValue& mine) {
-                        // The meter goes round: a step past the last is the first again.
-                        const std::optional<int> sum =
-                            Store::WholeNumber(Store::AddUp(0, std::numeric_limits<int>::min())(before, theirs, mine));
-                        if (!sum) return mine;
-                        return StoredValue((*sum % Define::REACH_REWARD + Define::REACH_REWARD) % Define::REACH_REWARD);
-                    });
-    Store::SetMerge(Key::Key_Unlocked_Skins,
-                    [](const StoredValue* before, const StoredValue& theirs, const StoredValue& mine) {
-                        const std::vector<std::string> had = SkinsIn(before), own = SkinsIn(&mine);
-                        std::vector<std::string> skins = SkinsIn(&theirs);
-                        std::erase_if(skins, [&](const std::string& name) {
-                            return std::ranges::count(had, name) > 0 && std::ranges::count(own, name) == 0;
-                        });
-                        for (const std::string& name : own) {
-                            if (std::ranges::count(had, name) == 0 && std::ranges::count(skins, name) == 0)
-                                skins.push_back(name);
-                        }
-                        return StoredValue(fmt::to_string(fmt::join(skins, kSkinSeparator)));
-                    });
+    Store::SetMerge(Key::Key_Current_Stage, FurtherPosition);
+    Store::SetMerge(Key::Key_Reward_Progress, MeterSteps);
+    Store::SetMerge(Key::Key_Unlocked_Skins, BothSidesSkins);
     return true;
 }
 
