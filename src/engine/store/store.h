@@ -12,8 +12,8 @@ using StoredValues = std::map<std::string, StoredValue, std::less<>>;
 
 /// The settings store: integers, floats and strings by key, kept from run to run.
 /// What a frame changes reaches the disk at that frame's end, all of it or none, so there is nothing to flush.
-/// A key that is absent reads as the fallback, and so does a string or a float that holds another kind of value. An
-/// integer is read from whatever kind holds a number; one that holds none is a damaged value.
+/// A key that is absent reads as the fallback, and so does a string or a float asked of a value of another kind. An
+/// integer is read from whatever kind of value holds a number; a value that holds none is damaged.
 ///
 /// Two copies of the game may play on one save folder. Each writes only the keys that it changed, and a key that the
 /// other changed meanwhile is decided by that key's merge rule, in the commit's own transaction.
@@ -60,8 +60,8 @@ public:
         std::function<StoredValue(const StoredValue* before, const StoredValue& theirs, const StoredValue& mine)>;
     /// The rule for one key, for every run from now on. A key that has none keeps this run's value.
     static void SetMerge(std::string key, Merge merge);
-    /// A rule for counts: what this run added or took away since is added to what the file holds, taking that from
-    /// `fresh` if the key was absent, and never below `floor`.
+    /// A rule for counts: what this run added or took away since is added to what the file holds, never below `floor`.
+    /// Where this run had no value, it counts from `fresh`.
     static Merge AddUp(int fresh, int floor);
 
     /// Goes up each time the values were replaced from the file after start-up, so that what keeps a copy of some
