@@ -12,6 +12,8 @@
 // objects and custom collision handling.
 // Wherever a helper takes a scene object, a reference to any component of that object will do.
 
+#include <algorithm>
+
 #include "stages/precompiled.h"
 
 // Waiting: one way for each job. The clocks differ, and a stage is timed on the one it has, so keep it.

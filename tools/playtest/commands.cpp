@@ -38,9 +38,16 @@ struct WinTimes {
     float end;
 };
 
-WinTimes TimeWin(const StageFile& stage, const Playthrough::Options& options) {
+/// With a seed, the win is played after a retry that draws the game's numbers from it.
+WinTimes TimeWin(const StageFile& stage, const Playthrough::Options& options, std::optional<uint64_t> seed = {}) {
     Playthrough game(options, &stage);
-    PlayWin(game, stage);
+    game.AwaitStage();
+    if (seed) {
+        game.BeginPlay();
+        game.Retry(seed);
+    }
+    game.BeginPlay();
+    PlayRoute(game, stage.RequireRoute("win"));
     return {game.DeathSeconds().value_or(game.Seconds() - 2), game.Seconds()};
 }
 
@@ -79,8 +86,14 @@ float SettledMegabytes() {
 float RetryOften(const StageFile& stage, int retries, const Playthrough::Options& options,
                  std::vector<float>& milliseconds) {
     const Route& win = stage.RequireRoute("win");
-    // A won stage has no retry, so the latest one comes a moment before the win.
-    const float latest = TimeWin(stage, options).end - 1;
+    // Each retry draws the game's numbers from a seed of its own, and on some seeds the win comes sooner than on
+    // others. A won stage has no retry, so the latest moment to retry comes a moment before the soonest win: that of
+    // the first attempt, or that of any retry's seed.
+    std::vector<uint64_t> seeds(static_cast<size_t>(retries));
+    std::iota(seeds.begin(), seeds.end(), options.engine.seed + 1);
+    float soonest = TimeWin(stage, options).end;
+    for (const uint64_t seed : seeds) soonest = std::min(soonest, TimeWin(stage, options, seed).end);
+    const float latest = soonest - 1;
     RandomStream random(options.engine.seed + stage.number);
     Playthrough game(options, &stage);
     game.AwaitStage();
@@ -89,7 +102,8 @@ float RetryOften(const StageFile& stage, int retries, const Playthrough::Options
         game.BeginPlay();
         // The first attempt goes all the way, so that what is loaded once does not count as growth.
         PlayRoute(game, win, {.maxSeconds = (retry < 0 ? 1 : random.Range(0.0f, 1.0f)) * latest});
-        if (!game.Retry())
+        const auto next = static_cast<size_t>(retry + 1);
+        if (!game.Retry(next < seeds.size() ? std::optional(seeds[next]) : std::nullopt))
             throw PlaytestFailure(fmt::format("stage {} was won before it could be retried", stage.number));
         if (retry < 0) before = SettledMegabytes();
         milliseconds.push_back(game.RetryMilliseconds());
@@ -195,8 +209,8 @@ bool MeasureSpeed() {
     return allWon;
 }
 
-bool Endure(int retries, float monkeySeconds, const Playthrough::Options& options) {
-    const std::vector<int> numbers = AllStageNumbers();
+bool Endure(std::vector<int> numbers, int retries, float monkeySeconds, const Playthrough::Options& options) {
+    if (numbers.empty()) numbers = AllStageNumbers();
     const int count = static_cast<int>(numbers.size());
     std::vector<float> milliseconds;
     float growth = 0;

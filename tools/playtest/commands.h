@@ -58,7 +58,8 @@ std::vector<int> StagesOfPositions(int firstPosition, int lastPosition);
 /// The templates that no play position places.
 std::vector<int> StagesOutsideTheOrder();
 bool MeasureSpeed();
-bool Endure(int retries, float monkeySeconds, const Playthrough::Options& options);
+/// The retries and the seconds of random presses are spread over the stages of these numbers, or else over all.
+bool Endure(std::vector<int> numbers, int retries, float monkeySeconds, const Playthrough::Options& options);
 /// So many slips, spread over the stages and the kinds of slip, each placed and played for up to `seconds`. Copies
 /// of the mutants that crash, hang or log an error with no place go to the folder `keep`, if one is given.
 bool MutateStages(int count, uint64_t seed, int jobs, float seconds, const std::string& keep);

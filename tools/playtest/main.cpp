@@ -145,7 +145,9 @@ int main(int argc, char** argv) {
 
     int retries = 500;
     float monkeySeconds = 3600;
-    CLI::App* endure = app.add_subcommand("endure", "Retry and press at random, over all the stages");
+    std::vector<int> endureStages;
+    CLI::App* endure = app.add_subcommand("endure", "Retry and press at random, over the stages");
+    endure->add_option("--stage", endureStages, "Templates' numbers (default: all)");
     endure->add_option("--retries", retries, "In all (default 500)")->check(CLI::NonNegativeNumber);
     endure->add_option("--monkey-seconds", monkeySeconds, "In all (default 3600)")->check(CLI::NonNegativeNumber);
 
@@ -185,7 +187,7 @@ int main(int argc, char** argv) {
                                  file, sheetColliders, options)
             : *speed  ? MeasureSpeed()
             : *mutate ? MutateStages(mutants, mutationSeed, jobs, mutantSeconds, keptMutants)
-                      : Endure(retries, monkeySeconds, options);
+                      : Endure(endureStages, retries, monkeySeconds, options);
         return asExpected ? 0 : kExitUnexpected;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "quendrix-playtest: {}\n", failure.what());

@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "core/game_manager.h"
 #include "engine/assets/resources.h"
+#include "engine/base/random.h"
 #include "engine/device/input.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_input.h"
@@ -121,7 +122,7 @@ bool Playthrough::PressButton(std::string_view method) {
     return false;
 }
 
-bool Playthrough::Retry() {
+bool Playthrough::Retry(std::optional<uint64_t> seed) {
     double pressed = 0;
     RunUntil(
         [&] {
@@ -130,6 +131,7 @@ bool Playthrough::Retry() {
         },
         "a retry button");
     if (Result() == Outcome::Win) return false;
+    if (seed) Random::Seed(*seed);
     RunUntil([this] { return Reloaded() && Game::IsStageReady(); }, "the retry");
     _retryMilliseconds = static_cast<float>(ProcessorMilliseconds() - pressed);
     AwaitStage();

@@ -41,7 +41,9 @@ public:
     /// Presses a button that calls this method, if one can be pressed now.
     bool PressButton(std::string_view method);
     /// Retries from wherever the attempt stands, and waits for the stage. False once it is won, which has no retry.
-    bool Retry();
+    /// With a seed, the game's numbers are drawn from it from the press on, so that the attempt does not hang on the
+    /// one before.
+    bool Retry(std::optional<uint64_t> seed = {});
     /// Goes through the result screens until the next stage loads.
     void PassResultScreens();
 

@@ -73,10 +73,7 @@ class KStone final : public Component {
 REGISTER_COMPONENT(KStone)
 
 /// A stage whose building blocks do all the work.
-class KStage10 final : public Component {
-    void FirstActive() override {}
-    void Frame() override {}
-};
+class KStage10 final : public Component {};
 
 REGISTER_COMPONENT(KStage10)
 

@@ -80,8 +80,6 @@ class Stage142Singleton final : public BaseActivableObject {
 
     static Ref<PathTween> PathOf(Ref<SceneObject> mover) { return mover->Get<PathTween>(); }
 
-    void Activate() override {}
-
     void Created() override { Camera::Main()->SetDepth(-2); }
 
     void FirstActive() override {

@@ -1,6 +1,6 @@
 #include "blocks/switches/touchable_object.h"
 #include "stages/shared/caged_bear.h"
-#include "stages/underscore/stage_89_characters.h"
+#include "stages/shared/stage_89_characters.h"
 
 namespace {
 

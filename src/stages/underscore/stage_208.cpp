@@ -1,15 +1,13 @@
-#include "stages/script.h"
+#include "stages/shared/two_cage_haul.h"
 
 namespace {
 
 /// Two cages hang on ropes, one of them over a bear. The first lever slides the target's platform aside and hauls
 /// every cage still hanging up out of the way, and then a bear left uncaged goes for the keeper. The second lever
 /// lowers the spike.
-class Stage_208 final : public Component {
+class Stage_208 final : public TwoCageHaul<> {
     static constexpr float kPlatformSlide = -2;
     static constexpr float kSlideSeconds = 0.4f;
-    static constexpr float kHaul = 20;
-    static constexpr float kHaulSeconds = 2;
     static constexpr float kBearDelay = 0.5f;
     static constexpr float kBearStep = 0.75f;
     static constexpr float kBearStepSeconds = 0.375f;
@@ -17,14 +15,6 @@ class Stage_208 final : public Component {
     static constexpr float kSpikeDrop = -3;
     static constexpr float kSpikeSeconds = 2.25f;
 
-    Ref<SwitchObject> FRope1;
-    Ref<SwitchObject> FRope2;
-    Ref<RigidBody> Cage1;
-    Ref<RigidBody> Cage2;
-    Ref<SceneObject> Handle1;
-    Ref<SceneObject> Handle2;
-    Ref<SwitchObject> Level;
-    Ref<TweenComponent> Root;
     Ref<Enermy> E1;
     Ref<Enermy> E2;
     Ref<SceneObject> Platform;
@@ -33,41 +23,24 @@ class Stage_208 final : public Component {
     Ref<SwitchObject> FLevel2;
     Ref<TweenComponent> Level2;
     Ref<SceneObject> Spike;
-    FIELDS(FRope1, FRope2, Cage1, Cage2, Handle1, Handle2, Level, Root, E1, E2, Platform, BearAnim, Bear, FLevel2,
-           Level2, Spike)
-
-    bool DropCage1 = false;
-    bool DropCage2 = false;
+    FIELDS(E1, E2, Platform, BearAnim, Bear, FLevel2, Level2, Spike)
 
     void Enabled() override {
-        ListenWhileEnabled(Level->SwitchEvent, &Stage_208::Switch);
+        TwoCageHaul::Enabled();
         ListenWhileEnabled(FLevel2->SwitchEvent, &Stage_208::MoveDown);
-        ListenWhileEnabled(FRope1->SwitchEvent, &Stage_208::CutRope1);
-        ListenWhileEnabled(FRope2->SwitchEvent, &Stage_208::CutRope2);
     }
 
-    void CutRope1() {
-        DropCage1 = true;
-        HintIndicator::HideAimByIndex(1);
-        Cage1->SetFrozen(Freeze::None);
-    }
+    /// A cage whose rope is shot falls free.
+    void RopeCut(Ref<RigidBody> cage) override { cage->SetFrozen(Freeze::None); }
 
-    void CutRope2() {
-        DropCage2 = true;
-        Cage2->SetFrozen(Freeze::None);
-    }
-
-    void Switch() {
+    void Switch() override {
         if (!FRope2->Object()->IsActive()) After(kBearDelay, [] { HintIndicator::ShowAimByIndex(3); });
-        Hide(FRope1);
-        Hide(FRope2);
-        Root->PlayForward();
+        TakeRopesAway();
         for (const Ref<SceneObject> each : {Platform, E2->Object()}) {
             Tween().LocalMoveX(each, each->LocalPosition().x + kPlatformSlide, kSlideSeconds).Linear();
         }
-        if (!DropCage1) Haul(Cage1, Handle1);
+        HaulCages();
         if (DropCage2) return;
-        Haul(Cage2, Handle2);
         Tween()
             .Sequence()
             .Interval(kBearDelay)
@@ -78,11 +51,9 @@ class Stage_208 final : public Component {
             .Call([this] { E1->GameOver(true); });
     }
 
-    /// The rope takes the cage again, and it can only rise.
-    void Haul(Ref<RigidBody> cage, Ref<SceneObject> handle) {
+    /// The rope takes the cage again.
+    void Release(Ref<RigidBody> cage) override {
         if (const Ref<RopeLink> link = cage->Get<RopeLink>()) link->SetIgnoresRopes(false);
-        Tween().LocalMoveY(handle, handle->LocalPosition().y + kHaul, kHaulSeconds);
-        cage->SetFrozen(Freeze::X | Freeze::Z | Freeze::Rotation);
     }
 
     void MoveDown() {

@@ -1,4 +1,4 @@
-#include "stages/underscore/stage_89_characters.h"
+#include "stages/shared/stage_89_characters.h"
 
 #include "blocks/hazards/blood.h"
 
