@@ -146,7 +146,7 @@ class Stage206Singleton final : public Component {
     void OnAxeCollisionEnter(const Collision& hit, Ref<SceneObject>) {
         if (_isSpawnBlood || !IsPartOf(hit.object, _target1->Object())) return;
         _isSpawnBlood = true;
-        SpillBlood(hit.object, hit.point);
+        SpillBlood(hit.object);
     }
 
     static bool IsPartOf(Ref<SceneObject> object, Ref<SceneObject> whole) {

@@ -85,7 +85,8 @@ private:
 void Stage_88_Enemy::ManualDead() {
     if (std::exchange(dead, true)) return;
     Die();
-    SpillBloodAtHip(Object());
+    // Where he stands, and then along with his hips as he flies.
+    SpillBlood(HipOf(Object()), Object()->Position());
     const float force = Stage_88::Instance()->Force;
     for (const Ref<RigidBody> body : _body) {
         body->SetVelocity({});
