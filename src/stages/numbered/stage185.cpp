@@ -43,8 +43,6 @@ class Stage185 final : public Component {
 
     void Enabled() override { ListenWhileEnabled(_lever->SwitchEvent, &Stage185::Lever_SwitchEvent); }
 
-    void Disabled() override { Tween().Kill(_stone); }
-
     void Lever_SwitchEvent(bool isOn, Ref<SceneObject>) {
         Tween().Kill(_leverbar);
         Tween().Kill(_bar);

@@ -54,8 +54,6 @@ class Stage58 final : public Component {
         ListenWhileEnabled(TapToStart::TapOnObj, &Stage58::StartStage);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     bool IsOnRoute() const { return _step < std::ssize(_listPath); }
     bool IsFacingPot() const { return _step <= kPickUpStep && _step % 2 == 1; }
 
