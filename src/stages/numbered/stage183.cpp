@@ -52,7 +52,7 @@ class Stage183 final : public Component {
     }
 
     void DropBall() {
-        Tween().DelayedCall(0.1f, [this] {
+        After(0.1f, [this] {
             Show(Ball);
             Ball->AddForce(-Ball->Object()->Forward() * ForceBall);
             if (SignCautionSwitch) HintIndicator::ShowAimByIndex(2);

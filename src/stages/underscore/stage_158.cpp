@@ -30,7 +30,7 @@ public:
             Gorila->SetBool("isWalking", false);
             gorilla->Get<RigidBody>()->SetKinematic(true);
             Gorila->SetBool("isAttacking", true);
-            Tween().DelayedCall(0.5f, [this] {
+            After(0.5f, [this] {
                 Gorila->SetBool("isAttacking", false);
                 E1->Death();
             });

@@ -57,7 +57,7 @@ private:
     /// Out of the upper door, back to the stairs, and down and out of the lower door. Nothing stops the walk.
     void OpenDoor() {
         Top->PlayForward();
-        Tween().DelayedCall(0.5f, [this] {
+        After(0.5f, [this] {
             Face(P2, 90);
             P2->RunAnimation();
         });
