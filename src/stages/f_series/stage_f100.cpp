@@ -28,6 +28,7 @@ class Stage_F100 final : public Component {
     void StartGame() { Spike->PlayForward(); }
 
     void BreakSpike(bool, Ref<SceneObject> spike) {
+        // This stage has always logged these lines; they stay.
         Log::Debug("{}", spike->Name());
         Hide(spike);
         Log::Debug("THS");

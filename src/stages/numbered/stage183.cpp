@@ -20,6 +20,7 @@ class BoxTrigger183 final : public Component {
         const float height = _bomb->Position().y;
         SpawnHarmlessBlast(_bomb->Position(), Object()->Parent());
         Hide(_bomb);
+        // A line that this stage has always logged; it stays.
         Log::Info("{}", height);
         if (height >= kHighEnough) _hurtObject->SetKinematic(false);
     }

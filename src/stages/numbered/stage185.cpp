@@ -49,6 +49,7 @@ class Stage185 final : public Component {
         // Read in 0 to 360 and measured to -45 or to 225 as written, not the nearer way: the uneven swings set the
         // stage's timing.
         const float z = WrapDegrees360(_leverbar->LocalAngles().z);
+        // A line that this stage has always logged; it stays.
         Log::Info("{}", z);
         const float seconds = std::abs((isOn ? -45.0f : 225.0f) - z) / _barSpeed;
         Tween().LocalMoveY(_bar, isOn ? 9 : 4.5f, seconds).Linear().Keyed(_bar);

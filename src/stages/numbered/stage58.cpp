@@ -58,6 +58,7 @@ class Stage58 final : public Component {
     bool IsFacingPot() const { return _step <= kPickUpStep && _step % 2 == 1; }
 
     void StartStage() {
+        // A line that this stage has always logged; it stays.
         Log::Debug("tap start");
         StrikePose(_waiter, Walk);
         SendAlong(_waiter, _listPath.at(0), _listSpeed.at(0));

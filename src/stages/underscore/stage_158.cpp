@@ -83,6 +83,7 @@ class Stage_158_Banana final : public Component {
     bool _trigger = false;
 
     void CollisionEnter(const Collision& hit) override {
+        // A line that this stage has always logged; it stays.
         Log::Info("the banana touched {}", hit.object->Name());
         if (hit.object->NameContains("BananaTrigger") && !_trigger) {
             _trigger = true;
