@@ -20,13 +20,18 @@
 //   After(seconds, action)                 one wait of the script's own, then one call, in game time;
 //   co_await Seconds(seconds)              several waits in one chain, in a `Routine` that `Start` runs;
 //   Tween().DelayedCall(seconds, action)   one wait on the tweens' clock, for a step of a chain of tweens, or a wait
-//                                          that must be `Keyed`, killed or `Unscaled` as a tween is;
+//                                          that must be `Keyed`, killed or `Unscaled` as a tween is. Alone, it is
+//                                          also right for a wait that must outlive the hiding of its maker's object,
+//                                          and for one that the stage is timed on: a tween counts the frame that
+//                                          makes it, where a routine's wait starts with the next, and it is called in
+//                                          the tweens' turn of its frame, after the routines;
 //   Tween().Sequence()...Interval(seconds) waits between tweens, where the other steps are tweens themselves;
 //   Invoke(this, seconds, action)          a wait counted in physics steps, which keeps time with the bodies.
 // A blast's sound is `PlayBlastSound()`; a switch that only sounds like a charge has a `TNTSound` in its template.
-// Clean-up: the engine ends a script's subscriptions and routines when it is disabled, and its tweens with what they
-// move or with its scene. A stage script lives as long as its scene, so it needs none. A tween outlives the disabling
-// of the component that made it, so a prop that goes while the stage plays on kills its own in `Disabled`.
+// Clean-up: the engine ends a script's subscriptions when it is disabled, its routines when its object is hidden, and
+// its tweens with what they move or with its scene. A stage script lives as long as its scene, so it needs none. A
+// tween outlives the disabling of the component that made it, so a prop that goes while the stage plays on kills its
+// own in `Disabled`.
 using ExtensionComponent::Invoke;
 // The one-axis setters: `SetLocalAngleY(object, 90)`.
 using namespace ExtensionTransform;

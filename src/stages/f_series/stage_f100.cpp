@@ -28,6 +28,7 @@ class Stage_F100 final : public Component {
     void StartGame() { Spike->PlayForward(); }
 
     void BreakSpike(bool, Ref<SceneObject> spike) {
+        // This stage has always logged these lines; they stay.
         Log::Debug("{}", spike->Name());
         Hide(spike);
         Log::Debug("THS");
@@ -37,7 +38,7 @@ class Stage_F100 final : public Component {
     void Escape() {
         const Ref<TweenComponent> swing = Door->Get<TweenComponent>();
         swing->PlayForward();
-        Tween().DelayedCall(0.5f, [this, swing] { Start(RunOut(swing)); });
+        After(0.5f, [this, swing] { Start(RunOut(swing)); });
     }
 
     /// Along the wall to the door, and out through it. A death on the way ends the run at the next corner.

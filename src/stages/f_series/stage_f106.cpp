@@ -124,6 +124,7 @@ class Stage_F106 final : public Component {
     void WalkAway() {
         if (!ThiefAlive()) return;
         Thief()->SetAngles({0, 180, 0});
+        // This stage has always logged these lines; they stay.
         Log::Debug("A");
         Tween().LocalMoveZ(Thief(), -15, 7.5f).Relative().Linear().OnComplete([this] {
             Log::Debug("B");

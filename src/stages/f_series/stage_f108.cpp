@@ -34,7 +34,7 @@ class Stage_F108 final : public Component {
         block->SetActive(false);
         Barrel->SetKinematic(false);
         Barrel->AddForce(-Barrel->Object()->Forward() * Force);
-        Tween().DelayedCall(kDropSeconds, [this] {
+        After(kDropSeconds, [this] {
             _drop = true;
             HintIndicator::ShowAimByIndex(kAfterDropHint);
         });

@@ -171,6 +171,7 @@ class Stage_F140_Bucket final : public Component {
 
     void CollisionEnter(const Collision& hit) override {
         if (Object()->ChildCount() > 0) Object()->Child(0)->SetActive(false);
+        // A line that this stage has always logged; it stays.
         Log::Info("the bucket hit {}", hit.object->Name());
         const Ref<Stage_F140> stage = Stage_F140::Instance();
         if (D || !stage) return;

@@ -41,6 +41,7 @@ class Stage_F149 final : public Component {
 
     void Rotate() {
         idx = (idx + 1) % 4;
+        // A line that this stage has always logged; it stays.
         Log::Debug("{}", idx);
         // Each turn aims at a whole quarter from where the laser began, and not from wherever it has got to: a pull
         // during the last turn would otherwise leave it askew of the way that `idx` says it fires.

@@ -50,6 +50,7 @@ class Stage_F83 final : public Component {
         const Vec3 bounced = glm::reflect(heading, normal);
         const std::optional<RayHit> hit = Physics::Raycast({bullet->Position(), bounced});
         if (!hit) return;
+        // This stage has always logged these lines; they stay.
         Log::Info("{}", hit->object->Tag());
         if (hit->object->Tag() != "Target") {
             Fly(bullet, hit->point).OnComplete([bullet] { Hide(bullet); });

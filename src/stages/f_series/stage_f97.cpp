@@ -16,7 +16,7 @@ public:
         }
         Block->SetActive(false);
         Tween().LocalMoveY(cage, _y, 0.5f).Linear();
-        Tween().DelayedCall(0.25f, [this] {
+        After(0.25f, [this] {
             Cow->SetBool("isRunning", true);
             const Ref<SceneObject> cow = Cow->Object();
             Tween().LocalMoveX(cow, cow->Position().x - kCowCharge, 0.9f).Linear().OnComplete([this] {

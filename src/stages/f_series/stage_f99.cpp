@@ -83,7 +83,7 @@ class Stage_F99 final : public Component {
         if (const Ref<ColorTween> glow = heater->GetInChildren<ColorTween>(Search::All)) glow->PlayForward();
         Floor->PlayForward();
         Show(Fire);
-        Tween().DelayedCall(kHurtAfter, [this] { Show(Hurt); });
+        After(kHurtAfter, [this] { Show(Hurt); });
     }
 
     void CutRope() {

@@ -51,6 +51,7 @@ class KStage2 final : public Component {
     static void CrackBurst(Ref<SceneObject> object, bool tellsName) {
         Fracture::Burst(object, [object, tellsName](float seconds) {
             if (seconds != 0) return;
+            // A line that this stage has always logged; it stays.
             if (tellsName) Log::Info("{}", object->Name());
             Fracture::Explode(object);
         });

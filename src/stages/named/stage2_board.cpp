@@ -79,6 +79,7 @@ class Stage2Board final : public Component {
     void BoardAttackTouched() {
         SpawnDeadlyBlast(explosionObj->Object()->Position(), Object()->Parent());
         explosionObj->Object()->SetActive(false);
+        // A line that this stage has always logged; it stays.
         Log::Debug("add force");
         _boardAttack->AddForce(kThrow);
     }

@@ -145,6 +145,7 @@ private:
 
     void ChairBBroke() {
         IsChairBBroke = true;
+        // A line that this stage has always logged; it stays.
         Log::Debug("{} - {}", NameOf(Target1State), NameOf(Target2State));
         if (Target1State == TargetState::SittingOnChairB) CheckChairABrokeForTarget1(true);
         if (Target2State == TargetState::SittingOnChairB) CheckChairCBrokeForTarget2(true);

@@ -67,6 +67,7 @@ class StageBreakBridge final : public Component {
     }
 
     /// Tells how far the villain stands from the check point, to place it.
+    /// It logs a line that this stage has always logged.
     void PrintPos() { Log::Info("{}", Distance(Target()->Position(), _objCheckDistance->Position())); }
 
     void BlastAt(Vec3 at) {
@@ -171,6 +172,7 @@ public:
         Tween().LocalMoveY(boat, boat->LocalPosition().y - kSink, kSinkSeconds).Eased(Ease::InSine);
         const float toBridge = Distance(boat->Position(), _bridge->Position());
         if (toBridge < kBridgeReach) {
+            // A line that this stage has always logged; it stays.
             Log::Info("Distance {}", toBridge);
             Fracture::Burst(_bridge);
         }

@@ -81,7 +81,7 @@ class StageFallToDeep final : public Component {
         if (!DogComeOut) {
             Tween().ShakePosition(DogHouse->Object(), 0.1f, 0.05f, 30, 90, true);
             Tween().LocalMoveX(dog, dog->LocalPosition().x + 3, 1.5f).Eased(Ease::Linear);
-            Tween().DelayedCall(0.5f, [animator] { animator->SetBool("isWalking", false); });
+            After(0.5f, [animator] { animator->SetBool("isWalking", false); });
         } else {
             Tween().LocalRotate(dog, dog->LocalAngles() + Vec3{0, -180, 0}, 0.9f).Eased(Ease::Linear);
             Tween().LocalMoveX(dog, dog->LocalPosition().x - 2.5f, 1.5f).Eased(Ease::Linear);

@@ -110,7 +110,7 @@ class StageFrozenRoom final : public Component {
         _isEnd = true;
         const Ref<Enermy> frozen = _target->Get<Enermy>();
         frozen->DeadAnimation();
-        Tween().DelayedCall(1.5f, [frozen] { frozen->GameClear(false); });
+        After(1.5f, [frozen] { frozen->GameClear(false); });
     }
 };
 

@@ -110,7 +110,7 @@ class StageGorilla final : public Component {
         Tween().Move(Kong(), Enermy->Object()->Position() + kPounce, kPounceSeconds).Eased(Ease::InSine);
         co_await Seconds(kBiteAfter);
         Enermy->GameClear(false);
-        SpillBloodBeside(Enermy->GetHip());
+        SpillBloodBesideHip(Enermy);
     }
 
     void DoorOpen() {

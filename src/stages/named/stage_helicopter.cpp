@@ -39,7 +39,7 @@ class StageHelicopter final : public Component {
     }
 
     void MoveHeliCopter() {
-        Tween().DelayedCall(static_cast<float>(Random::Range(3, 5)), [this] {
+        After(static_cast<float>(Random::Range(3, 5)), [this] {
             // A rotor shot during the wait has already brought it down: the wreck must not take off.
             if (!_rotorHit) HelicopterMove();
         });

@@ -97,6 +97,7 @@ class StageHouseDog2 final : public Component {
         }
     }
 
+    // A line that this stage has always logged; it stays.
     void LogDistance() { Log::Debug("Distance: {}", Distance(_enemy->Position(), _woodHouse->Position())); }
 };
 

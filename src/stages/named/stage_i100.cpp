@@ -29,11 +29,6 @@ class StageI100 final : public Component {
         ListenWhileEnabled(Ball->SwitchEvent, &StageI100::BallGetShot);
     }
 
-    void Disabled() override {
-        Tween().Kill(this);
-        Tween().Kill(BallObject());
-    }
-
     void ActiveStage() { BallKickCour = Start(AllyKick()); }
 
     /// A hop of the ball, keyed to it, so that a shot can cut it short.

@@ -37,7 +37,7 @@ class Stage_I125 final : public Component {
         _break = true;
         TopWater->PlayForward();
         Top->PlayForward();
-        Tween().DelayedCall(TopWater->Duration(), [this] {
+        After(TopWater->Duration(), [this] {
             TopWater->Object()->SetActive(false);
             _drainWater = true;
             HintIndicator::ShowAimByIndex(1);

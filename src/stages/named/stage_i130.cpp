@@ -10,10 +10,10 @@ class Stage_I130 final : public Singleton<Stage_I130> {
 public:
     void RedOut() {
         Tween().Tint(Main, Color{1, 0, 0, 1}, kRedSeconds);
-        Tween().DelayedCall(kFumingSeconds, [this] {
+        After(kFumingSeconds, [this] {
             Cow->SetBool("isRunning", true);
-            Tween().DelayedCall(kChargeSeconds, [this] { Cow->SetBool("isRunning", false); });
-            Tween().DelayedCall(kTossSeconds, [this] { Toss(); });
+            After(kChargeSeconds, [this] { Cow->SetBool("isRunning", false); });
+            After(kTossSeconds, [this] { Toss(); });
         });
     }
 

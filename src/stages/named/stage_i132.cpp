@@ -83,6 +83,7 @@ class StageI132 final : public Component {
         const std::vector<RopeLine::Element> elements = rope->Elements();
         for (size_t index = 0; index < elements.size(); ++index) {
             const RopeLine::Element& element = elements[index];
+            // A line that this stage has always logged; it stays.
             Log::Info("elements data: {} - {} - {}", element.particle1, element.particle2, element.restLength);
             const float distance = std::min(glm::distance(rope->ParticlePosition(element.particle1), hit->point),
                                             glm::distance(rope->ParticlePosition(element.particle2), hit->point));

@@ -27,6 +27,7 @@ private:
             touched->Parent()->SetParent(Object());
         }
         if (touched->Tag() == "DeathPoint") {
+            // This stage has always logged both lines; they stay.
             if (jumpedLifeSaver) {
                 Log::Info("Enemy Survived");
                 Get<Enermy>()->GameOverWithoutDeath();

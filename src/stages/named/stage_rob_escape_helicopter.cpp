@@ -154,7 +154,7 @@ class StageRobEscapeHelicopter final : public Component {
         if (!isDead) return;
         const Ref<Enermy> robber = Robber();
         robber->GameClear(false);
-        SpillBloodAtHip(robber->Object());
+        SpillBloodBesideHip(robber);
     }
 };
 

@@ -67,11 +67,6 @@ class StageRobGetCrystal final : public Component {
             ListenWhileEnabled(alarm->TriggerPlayer, &StageRobGetCrystal::TargetGetAlarm);
     }
 
-    void Disabled() override {
-        Tween().Kill(this);
-        Tween().Kill(TransformOf(Robber()));
-    }
-
     void FirstActive() override {
         Hide(AlarmSprite);
         StrikePose(Target, kSpreadPose);

@@ -60,7 +60,7 @@ class StageRotateConstructionCrane final : public Component {
 
     /// Every report of the zone kills him again and pushes him on.
     void TriggerTarget() {
-        SpillBloodAtHip(_target);
+        SpillBloodBesideHip(_target);
         _target->GameClear(false);
         for (const Ref<RigidBody> body : BodiesOf(_target)) {
             body->SetVelocity({});

@@ -44,7 +44,7 @@ class StageTimerBomb final : public Component {
                                  body->SetSpin({});
                              }
                              _target->GameClear(false);
-                             SpillBloodAtHip(_target->Object());
+                             SpillBloodBesideHip(_target);
                          })
             .Keyed(this);
     }

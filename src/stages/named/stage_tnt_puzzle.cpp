@@ -77,7 +77,7 @@ class StageTntPuzzle final : public Component {
     }
 
     void KillTarget() {
-        SpillBloodAtHip(Target->Object());
+        SpillBloodBesideHip(Target);
         if (const Ref<Collider> collider = Target->Get<Collider>()) collider->SetEnabled(false);
         ShouldUpdate = false;
         Target->GameClear(false);

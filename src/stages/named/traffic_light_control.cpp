@@ -58,6 +58,7 @@ class TrafficLightControl final : public Component {
     }
 
     void SwitchObject_SwitchEvent(bool, Ref<SceneObject> go) {
+        // A line that this stage has always logged; it stays.
         Log::Debug("{}", isRedLight);
         // The cycle stops where it is: the lamps stay as they are.
         StopRoutines();

@@ -19,6 +19,7 @@ class Stage116 final : public LeverBar {
         Tween().Kill(_leverbar);
         Tween().Kill(_bar);
         const float handle = AngleOf(_leverbar);
+        // A line that this stage has always logged; it stays.
         Log::Info("lever at {}", handle);
         const float seconds = SwingSeconds(isOn ? -45.0f : 225.0f, handle);
         Tween().LocalMoveX(_bar, isOn ? 3.6f : -3.6f, seconds).Linear().Keyed(_bar);

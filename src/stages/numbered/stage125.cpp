@@ -37,6 +37,7 @@ private:
     // The wait before the wheel turns back is read off the wheel, not off the handle.
     void Lever_SwitchEvent(bool isOn, Ref<SceneObject>) override {
         Tween().Kill(_leverbar);
+        // A line that this stage has always logged; it stays.
         Log::Info("lever {}", isOn);
         const float seconds = SwingSeconds(isOn ? 225.0f : 45.0f, AngleOf(_bar));
         SwingHandle(isOn, seconds).OnComplete([this, isOn] { Spin(isOn ? 360.0f : -360.0f); });

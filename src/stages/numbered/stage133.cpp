@@ -131,6 +131,7 @@ class Stage133 final : public Component {
 
     Vec3 TopOf(int column, int landed) const {
         const Ref<RigidBody> top = _listDropObj[kPerLever * column + landed - 1];
+        // A line that this stage has always logged; it stays.
         Log::Info("{}", top->Object()->Name());
         return top->Object()->LocalPosition() + Vec3{0, kStepHeight, 0};
     }

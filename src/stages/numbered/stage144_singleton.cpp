@@ -38,6 +38,7 @@ class Stage144Singleton final : public Singleton<Stage144Singleton> {
 
     void BreakLever(Collision collision, Ref<SceneObject>) {
         if (!collision.object || !collision.object->NameContains("Stone")) return;
+        // A line that this stage has always logged; it stays.
         Log::Info("break lever");
         const Ref<SceneObject> lever = _lever->Object();
         Fracture::Burst(lever, [lever](float seconds) {

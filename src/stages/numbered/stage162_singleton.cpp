@@ -58,11 +58,6 @@ class Stage162Singleton final : public BaseActivableObject {
         _botEnemy->WalkStaticAnimation();
     }
 
-    void Disabled() override {
-        _enemyDied = 0;
-        Tween().KillAll();
-    }
-
     void OnSwitchTouched() {
         if (const auto turn = _switch->Object()->GetInChildren<RotationTween>(Search::All)) turn->SetEnabled(true);
         for (const Ref<TweenComponent> part : _allSwitchRotation) part->PlayForward();

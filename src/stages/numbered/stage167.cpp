@@ -130,7 +130,7 @@ class Stage167 final : public Component {
     void RotorTrigger(bool, Ref<SceneObject>) {
         if (!_bagExplosive) _isMoveToMoney = false;
         Tween().Kill(this);
-        Tween().DelayedCall(kSmokeDelay, [this] { TrailSmoke(); });
+        After(kSmokeDelay, [this] { TrailSmoke(); });
         if (const auto collider = _mainRotor->Object()->Get<Collider>()) collider->SetEnabled(false);
         _helicopterBody->SetKinematic(false);
         const Ref<SceneObject> rotor = _rotorBreak;

@@ -34,6 +34,7 @@ class Stage171 final : public Component {
             .Looped(-1);
     }
 
+    // A line that this stage has always logged; it stays.
     void OnStopDestroyed() { Log::Info("OnStopDestroyed"); }
 
     bool BarrelInPlace() const {

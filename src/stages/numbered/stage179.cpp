@@ -26,6 +26,7 @@ class Stage179 final : public Component {
     bool _isGameEnd = false;
 
     void FirstActive() override {
+        // A line that this stage has always logged; it stays.
         Log::Info("start");
         Listen(TapToStart::TapOnObj, &Stage179::StartStage);
     }

@@ -48,8 +48,6 @@ class Stage181 final : public Component {
         ListenWhileEnabled(Enermy::Dead, &Stage181::TargetDead);
     }
 
-    void Disabled() override { KillAll(); }
-
     /// The girl's walk is keyed to her, so that the floor can stop it and leave the rules' waits alone.
     void KillAll() {
         Tween().Kill(this);

@@ -81,7 +81,7 @@ class Stage182 final : public Component {
         ShowOnwardFlow();
         const float d2 = _duration2;
         Tween().ScaleY(_water1, 0, d2).Linear().Keyed(_water1);
-        Tween().DelayedCall(kSecondDelay, [this, d2] {
+        After(kSecondDelay, [this, d2] {
             _isUpdate2 = true;
             Tween().ScaleY(_water2, kSecondFull, d2).Linear();
             Tween().ScaleY(_water1, 0, d2).Linear();

@@ -20,6 +20,7 @@ class BoxTrigger183 final : public Component {
         const float height = _bomb->Position().y;
         SpawnHarmlessBlast(_bomb->Position(), Object()->Parent());
         Hide(_bomb);
+        // A line that this stage has always logged; it stays.
         Log::Info("{}", height);
         if (height >= kHighEnough) _hurtObject->SetKinematic(false);
     }
@@ -52,7 +53,7 @@ class Stage183 final : public Component {
     }
 
     void DropBall() {
-        Tween().DelayedCall(0.1f, [this] {
+        After(0.1f, [this] {
             Show(Ball);
             Ball->AddForce(-Ball->Object()->Forward() * ForceBall);
             if (SignCautionSwitch) HintIndicator::ShowAimByIndex(2);

@@ -43,14 +43,13 @@ class Stage185 final : public Component {
 
     void Enabled() override { ListenWhileEnabled(_lever->SwitchEvent, &Stage185::Lever_SwitchEvent); }
 
-    void Disabled() override { Tween().Kill(_stone); }
-
     void Lever_SwitchEvent(bool isOn, Ref<SceneObject>) {
         Tween().Kill(_leverbar);
         Tween().Kill(_bar);
         // Read in 0 to 360 and measured to -45 or to 225 as written, not the nearer way: the uneven swings set the
         // stage's timing.
         const float z = WrapDegrees360(_leverbar->LocalAngles().z);
+        // A line that this stage has always logged; it stays.
         Log::Info("{}", z);
         const float seconds = std::abs((isOn ? -45.0f : 225.0f) - z) / _barSpeed;
         Tween().LocalMoveY(_bar, isOn ? 9 : 4.5f, seconds).Linear().Keyed(_bar);

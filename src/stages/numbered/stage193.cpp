@@ -31,6 +31,7 @@ class Stage193 final : public Component {
         Hide(charge);
         // The loss is asked for first, so that with both in reach it is the one that counts.
         const float first = DistanceBetween(charge, _enemy1);
+        // This stage has always logged these lines; they stay.
         Log::Info("Distance 1: {}", first);
         if (first < kReach) {
             Drop(_fakeHurtObjects.at(0));

@@ -50,11 +50,6 @@ class Stage202 final : public Component {
         ListenWhileEnabled(TapToStart::TapOnObj, &Stage202::StartStage);
     }
 
-    void Disabled() override {
-        Tween().Kill(this);
-        Tween().Kill(Target());
-    }
-
     bool FacesRight() const { return Target()->Object()->LocalAngles().y == 90; }
     void Face(float yaw) { SetLocalAngleY(Target(), yaw); }
 

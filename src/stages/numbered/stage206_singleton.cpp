@@ -90,6 +90,7 @@ class Stage206Singleton final : public Component {
         const Vec3 reflected{-forward.x, forward.y, forward.z};
         const float turn = glm::degrees(std::atan2(forward.x * reflected.y - forward.y * reflected.x,
                                                    forward.x * reflected.x + forward.y * reflected.y));
+        // This stage has always logged these lines; they stay.
         Log::Info("angle: {}", turn);
         const float between = glm::degrees(std::acos(std::clamp(glm::dot(forward, reflected), -1.0f, 1.0f)));
         Vec3 destination;
@@ -146,7 +147,7 @@ class Stage206Singleton final : public Component {
     void OnAxeCollisionEnter(const Collision& hit, Ref<SceneObject>) {
         if (_isSpawnBlood || !IsPartOf(hit.object, _target1->Object())) return;
         _isSpawnBlood = true;
-        SpillBlood(hit.object, hit.point);
+        SpillBlood(hit.object);
     }
 
     static bool IsPartOf(Ref<SceneObject> object, Ref<SceneObject> whole) {

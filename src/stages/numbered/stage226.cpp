@@ -63,12 +63,6 @@ class Stage226 final : public Component {
         ListenWhileEnabled(TapToStart::TapOnObj, &Stage226::StartStage);
     }
 
-    void Disabled() override {
-        for (const Ref<Enermy> gunman : enermies) Tween().Kill(gunman->Object());
-        for (const Ref<SceneObject> bullet : bullets) Tween().Kill(bullet);
-        Tween().Kill(this);
-    }
-
     void StartStage() {
         Tween()
             .Sequence()

@@ -37,12 +37,6 @@ class Stage237 final : public Component {
         for (const Ref<SceneObject> wolf : wolves) AnimatorOf(wolf)->SetSpeed(Random::Range(0.75f, 1.5f));
     }
 
-    void Disabled() override {
-        Tween().Kill(this);
-        Tween().Kill(target);
-        Tween().Kill(girl);
-    }
-
     void StartStage() {
         DoGirlLoop();
         DoTargetLoop();

@@ -21,6 +21,7 @@ class BallStage240 final : public Component {
     void TriggerEnter(Ref<Collider> other) override {
         if (other->Object()->Name() != "SpringTop") return;
         ++count;
+        // A line that this stage has always logged; it stays.
         Log::Debug("ball on the spring: {}", count);
         if (count == 1) Leap();
         if (const auto spring = other->Object()->Get<Spring212>()) spring->Spring();

@@ -81,6 +81,7 @@ class Stage255 final : public Component {
 
     Routine AddApple(Ref<SceneObject> apple) {
         co_await Seconds(0.5f);
+        // A line that this stage has always logged; it stays.
         Log::Debug("apple drop");
         _listDropApple.push_back(apple);
     }

@@ -115,6 +115,7 @@ class Stage261 final : public Component {
         if (_step == 4) _enemyMove->MovePathManual();
         StrikePose(_enemyAnim, kStandPose);
         if (_step != 2) return;
+        // A line that this stage has always logged; it stays.
         Log::Debug("test");
         HintIndicator::ShowAimByIndex(1);
         TakeDiamond();

@@ -63,6 +63,7 @@ class Stage299 final : public Component {
             chairBody->SetKinematic(false);
             chairBody->AddForce(kChairPush);
             for (const Ref<RigidBody> body : BodiesOf(target)) {
+                // A line that this stage has always logged; it stays.
                 Log::Info("OnTntExplosed");
                 targetAnimator->SetEnabled(false);
                 body->SetKinematic(false);
@@ -74,6 +75,7 @@ class Stage299 final : public Component {
             chairGirlBody->AddForce(kGirlChairPush);
             // Once for each of her bodies, as it always was: one blood effect and one death report a body.
             for (const Ref<RigidBody> body : BodiesOf(girl)) {
+                // A line that this stage has always logged; it stays.
                 Log::Info("OnTntExplosed");
                 girl->SetEnabled(false);
                 body->SetKinematic(false);

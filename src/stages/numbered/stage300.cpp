@@ -65,6 +65,7 @@ class Stage300 final : public Component {
 
     void OnGunFire() {
         HintIndicator::HideAimByIndex(3);
+        // A line that this stage has always logged; it stays.
         Log::Info("OnGunFire");
         if (isGunFinish) {
             Fire();

@@ -43,12 +43,6 @@ class Stage302 final : public Component {
         ListenWhileEnabled(target->OnDead, &Stage302::OnTargetDead);
     }
 
-    void Disabled() override {
-        Tween().Kill(this);
-        Tween().Kill(girl->Object());
-        Tween().Kill(target->Object());
-    }
-
     void StartStage() {
         Tween()
             .Sequence()

@@ -97,6 +97,7 @@ class Stage314 final : public Component {
     void CountDeath(bool& counted) {
         if (counted) return;
         counted = true;
+        // A line that this stage has always logged; it stays.
         Log::Info("targets dead: {}", ++_deadCount);
         if (_deadCount == kTargets) WinAfter(this, kWinDelay);
     }

@@ -53,6 +53,7 @@ class Stage317 final : public Component {
     }
 
     void ReleaseBee(int number) {
+        // A line that this stage has always logged; it stays.
         Log::Info("ReleaseBee{}", number);
         if (number == 1) {
             const Ref<SceneObject> bee = NewBee(hives[0]->Object()->Position());
@@ -115,6 +116,7 @@ class Stage317 final : public Component {
     }
 
     void TriggerDead() {
+        // A line that this stage has always logged; it stays.
         Log::Info("Trigger Dead");
         target->DeadAnimation();
         for (const Ref<RigidBody> body : BodiesOf(target)) {

@@ -54,12 +54,11 @@ class Stage58 final : public Component {
         ListenWhileEnabled(TapToStart::TapOnObj, &Stage58::StartStage);
     }
 
-    void Disabled() override { Tween().Kill(this); }
-
     bool IsOnRoute() const { return _step < std::ssize(_listPath); }
     bool IsFacingPot() const { return _step <= kPickUpStep && _step % 2 == 1; }
 
     void StartStage() {
+        // A line that this stage has always logged; it stays.
         Log::Debug("tap start");
         StrikePose(_waiter, Walk);
         SendAlong(_waiter, _listPath.at(0), _listSpeed.at(0));

@@ -171,6 +171,7 @@ private:
 
     void WhitePolice_MoveDone() {
         StrikePose(_whitePolice, kStand);
+        // A line that this stage has always logged; it stays.
         Log::Debug("{}", _step);
         if (_step == 11) return Lose();
         if (_step != 10) return;

@@ -13,6 +13,7 @@ public:
             const Ref<SceneObject> piece = _listRobbed[i];
             if (piece == Object()) continue;
             const float delay = hideTime / n * static_cast<float>(i);
+            // A line that this stage has always logged; it stays.
             Log::Debug("{}", delay);
             Invoke(this, delay, [piece] {
                 if (piece) piece->SetActive(false);

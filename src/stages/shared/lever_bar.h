@@ -33,6 +33,7 @@ protected:
     void TiltBar(bool isOn) {
         Tween().Kill(_bar);
         Tween().Kill(_leverbar);
+        // A line that these stages have always logged; it stays.
         Log::Info("lever {}", isOn);
         const float seconds = SwingSeconds(isOn ? 225.0f : 45.0f, AngleOf(_bar));
         Tween().LocalRotate(_bar, {0, 0, isOn ? -45.0f : 45.0f}, seconds).Linear().Keyed(_bar);

@@ -133,7 +133,7 @@ private:
                     body->SetSpin({});
                 }
                 enermy->GameClear(false);
-                SpillBloodAtHip(Enemy);
+                SpillBloodBesideHip(Enemy);
                 co_return;
             }
             co_await Seconds(0.2f);

@@ -21,6 +21,7 @@ private:
 /// The lady at the rope's other end.
 class Stage_108_Player final : public Enermy {
     void TriggerEnter(Ref<Collider> other) override {
+        // A line that this stage has always logged; it stays.
         Log::Debug("{} reached the lady", other->Object()->Name());
         if (IsHurtObject(other) && CanDie() && IsArmed(other)) GameOver(false);
     }

@@ -44,7 +44,7 @@ private:
     /// The saw spins on for a second as it falls.
     void CutRope2() {
         WeighDown(SawB);
-        Tween().DelayedCall(1, [saw = Saw] {
+        After(1, [saw = Saw] {
             if (saw) saw->SetEnabled(false);
         });
     }

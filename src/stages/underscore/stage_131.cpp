@@ -38,14 +38,14 @@ class Stage_131 final : public Component {
     /// A shot rope holds on: the saw only grows heavy and stops spinning.
     void CutRope(std::size_t saw) {
         WeighSaw(saw);
-        Tween().DelayedCall(kSpinDownSeconds, [this, saw] { StopSpin(saw); });
+        After(kSpinDownSeconds, [this, saw] { StopSpin(saw); });
     }
 
     /// The win comes whatever the saws meet.
     void Switch() {
         Level->PlayForward();
         Invoke(this, kWinSeconds, [] { Win(); });
-        Tween().DelayedCall(kSpinDownSeconds, [this] {
+        After(kSpinDownSeconds, [this] {
             for (std::size_t saw = 0; saw < Saw.size(); ++saw) StopSpin(saw);
         });
         for (std::size_t saw = 0; saw < Saw.size(); ++saw) WeighSaw(saw);

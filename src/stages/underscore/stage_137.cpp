@@ -145,10 +145,12 @@ private:
 /// Keeps the stage told whether the villain stands on the first block.
 class Stage_137_Block1 final : public Component {
     void CollisionEnter(const Collision& collision) override {
+        // A line that this stage has always logged; it stays.
         Log::Info("A");
         if (collision.object->Tag() == "Player") Stage_137::Instance()->OnBlock1 = true;
     }
     void CollisionExit(const Collision& collision) override {
+        // A line that this stage has always logged; it stays.
         Log::Info("B");
         if (collision.object->Tag() == "Player") Stage_137::Instance()->OnBlock1 = false;
     }

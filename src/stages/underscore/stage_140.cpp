@@ -35,7 +35,7 @@ class Stage_140 final : public Component {
     void Explose(bool, Ref<SceneObject> g) {
         HitBox->SetPosition(g->Position());
         HitBox->SetActive(true);
-        Tween().DelayedCall(0.5f, [this] { HitBox->SetActive(false); });
+        After(0.5f, [this] { HitBox->SetActive(false); });
         SpawnBlast(g->Position() + kAboveAndInFront, Object());
         g->SetActive(false);
     }

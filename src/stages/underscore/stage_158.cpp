@@ -30,7 +30,7 @@ public:
             Gorila->SetBool("isWalking", false);
             gorilla->Get<RigidBody>()->SetKinematic(true);
             Gorila->SetBool("isAttacking", true);
-            Tween().DelayedCall(0.5f, [this] {
+            After(0.5f, [this] {
                 Gorila->SetBool("isAttacking", false);
                 E1->Death();
             });
@@ -83,6 +83,7 @@ class Stage_158_Banana final : public Component {
     bool _trigger = false;
 
     void CollisionEnter(const Collision& hit) override {
+        // A line that this stage has always logged; it stays.
         Log::Info("the banana touched {}", hit.object->Name());
         if (hit.object->NameContains("BananaTrigger") && !_trigger) {
             _trigger = true;

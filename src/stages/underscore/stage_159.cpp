@@ -33,11 +33,6 @@ class Stage_159 final : public Component {
         ListenToSwitches(this, ListTNT, &Stage_159::TNTExplose);
     }
 
-    void Disabled() override {
-        Tween().Kill(this);
-        Tween().Kill(TNT2);
-    }
-
     void CutRope() {
         Hide(FR1);
         WeighDown(B1);

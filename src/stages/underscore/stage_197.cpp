@@ -73,7 +73,7 @@ class Stage_197 final : public Component {
 
     void OpenDoor() {
         Door->PlayForward();
-        Tween().DelayedCall(kBeforeEscape, [this] {
+        After(kBeforeEscape, [this] {
             // A dead man's animator is off.
             if (AnimatorOf(Enemy)->IsEnabled()) RunToDoor();
         });

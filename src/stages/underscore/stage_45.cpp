@@ -149,7 +149,7 @@ private:
             .Call([this] {
                 Main->Object()->SetActive(false);
                 EndGame();
-                Tween().DelayedCall(1, [] { Lose(); });
+                After(1, [] { Lose(); });
             });
     }
 

@@ -14,7 +14,7 @@ void Stage_46_Enemy::Run() {
         Tween().Move(Object(), Level(kAtFood, y), kWalkSeconds).Linear().OnComplete([this, y] {
             Tween().Rotate(Object(), kFacingFood, kTurnSeconds).OnComplete([this, y] {
                 _anim->Select("isBarking");
-                Tween().DelayedCall(kBarkSeconds, [this, y] {
+                After(kBarkSeconds, [this, y] {
                     Stage_46::Instance()->HideFood();
                     Tween().Rotate(Object(), kFacingRight, kTurnSeconds).OnComplete([this, y] {
                         _anim->Select("isWalking");

@@ -26,7 +26,7 @@ class Stage_59 final : public Component {
 
     void Explose(bool, Ref<SceneObject> barrel) {
         BlowUpWithKillZone(barrel, HitBox)->SetParent(Object());
-        Tween().DelayedCall(0.5f, [this] { Hide(HitBox); });
+        After(0.5f, [this] { Hide(HitBox); });
     }
 };
 

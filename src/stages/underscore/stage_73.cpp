@@ -42,7 +42,7 @@ private:
         Bot->WalkSAnimation();
         Bot->Object()->SetLocalAngles({0, 90, 0});
         Tween().LocalMoveX(Bot, 6, 2).Linear().OnComplete([this] { MoveRightBot(); });
-        Tween().DelayedCall(2, [this] {
+        After(2, [this] {
             Top->WalkSAnimation();
             MoveRightTop();
         });
@@ -89,9 +89,7 @@ private:
     }
 
     /// A pause has no key, so that a death does not cancel it.
-    void Pause(std::function<void()> then) {
-        Tween().DelayedCall(Random::Range(kPauseMin, kPauseMax), std::move(then));
-    }
+    void Pause(std::function<void()> then) { After(Random::Range(kPauseMin, kPauseMax), std::move(then)); }
 
     void Shoot() {
         Hide(Gun);

@@ -57,7 +57,7 @@ private:
     /// Out of the upper door, back to the stairs, and down and out of the lower door. Nothing stops the walk.
     void OpenDoor() {
         Top->PlayForward();
-        Tween().DelayedCall(0.5f, [this] {
+        After(0.5f, [this] {
             Face(P2, 90);
             P2->RunAnimation();
         });
@@ -85,7 +85,8 @@ private:
 void Stage_88_Enemy::ManualDead() {
     if (std::exchange(dead, true)) return;
     Die();
-    SpillBloodAtHip(Object());
+    // Where he stands, and then along with his hips as he flies.
+    SpillBlood(HipOf(Object()), Object()->Position());
     const float force = Stage_88::Instance()->Force;
     for (const Ref<RigidBody> body : _body) {
         body->SetVelocity({});

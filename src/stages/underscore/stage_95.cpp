@@ -172,7 +172,7 @@ class Stage_98_Gorrila final : public Component {
 
     void FirstActive() override {
         if (Delay == 0) return;
-        Tween().DelayedCall(1, [this] { Get<Animator>()->SetEnabled(true); });
+        After(1, [this] { Get<Animator>()->SetEnabled(true); });
     }
 
     void CollisionEnter(const Collision& hit) override {
