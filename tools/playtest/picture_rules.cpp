@@ -26,6 +26,7 @@
 #include "framework/layers.h"
 #include "playtest/aim.h"
 #include "playtest/readability.h"
+#include "playtest/run_rules.h"
 #include "playtest/watcher.h"
 
 namespace {
@@ -76,52 +77,6 @@ constexpr float kLabelCut = 0.02f;
 constexpr float kLabelCover = 0.25f;
 /// Of the margin beyond the screen over which a silhouette is drawn, as a share of the screen's height.
 constexpr float kMarginShare = 0.5f;
-
-/// Layers on which nothing is seen or solid for a person to be inside.
-constexpr LayerMask kSolidLayers = LayerMask::All().Without(
-    LayerMask::Of(Layers::IGNORE_RAYCAST, Layers::UI, Layers::BACKGROUND, Layers::HARMLESS_EFFECT));
-
-/// What kills, by its kind.
-const std::set<std::string>& KillingKinds() {
-    static const std::set<std::string> kinds{
-        "HurtObject", "HurtObjectController", "AllyHurtObject", "Axe",  "Bomb", "Explosion", "ExplosionObj", "TNT",
-        "RedFloor",   "SpikePlatform",        "Stone",          "Truck"};
-    return kinds;
-}
-
-bool Kills(Ref<SceneObject> piece) {
-    for (const Ref<SceneObject> part : piece->Subtree()) {
-        if (part->Layer() == Layers::HURT_OBJECT || part->Layer() == Layers::NEW_HURT_OBJ) return true;
-        for (const std::shared_ptr<Component>& component : part->Components()) {
-            if (KillingKinds().contains(component->ClassName())) return true;
-        }
-    }
-    return false;
-}
-
-Ref<SceneObject> StageRoot() {
-    return GameManager::Instance() ? GameManager::Instance()->Object() : Ref<SceneObject>();
-}
-
-std::vector<Ref<Character>> People() {
-    const Ref<SceneObject> root = StageRoot();
-    return root ? root->GetAllInChildren<Character>() : std::vector<Ref<Character>>();
-}
-
-std::string Role(Ref<Character> person) {
-    const std::string name = fmt::format("\"{}\"", person->Object()->Name());
-    const Ref<Enermy> enermy = person->Object()->Get<Enermy>();
-    if (enermy && enermy->WinsWhenDead()) return "the villain " + name;
-    if (enermy && !enermy->ShouldCallGameOverAfterDead) return "the person " + name;
-    if (enermy || person->Object()->Get<Ally>() || person->Object()->Get<AllyHuman>() ||
-        person->Object()->Get<Bystander>())
-        return "the person to spare " + name;
-    return "the person " + name;
-}
-
-Ref<Character> PersonOf(Ref<SceneObject> part) {
-    return part ? part->GetInParents<Character>() : Ref<Character>();
-}
 
 std::string Pixel(Vec2 point) {
     return fmt::format("pixel {:.0f} {:.0f}", point.x, Screen::Size().y - point.y);
@@ -332,7 +287,7 @@ void PictureRules::LabelsApart() {
     std::vector<std::pair<std::string, UIRect>> labels;
     // Of those whose person stands in the picture: one who comes in from beyond an edge is the sight rule's.
     std::vector<std::pair<std::string, UIRect>> inSight;
-    const std::vector<Ref<Character>> people = People();
+    const std::vector<Ref<Character>> people = StagePeople();
     for (const Ref<TargetIndicator> indicator : root->GetAllInChildren<TargetIndicator>()) {
         // A label follows the person at whose feet it was placed.
         const Vec3 at = indicator->Object()->Position();
@@ -397,7 +352,7 @@ void PictureRules::FirstFrame() {
     _display = DisplayRects();
     const Picture picture = Picture::Take();
     const std::string moment = "in the first frame of play";
-    for (const Ref<Character> person : People()) InSight(person->Object(), Role(person), moment, _file, true);
+    for (const Ref<Character> person : StagePeople()) InSight(person->Object(), RoleOf(person), moment, _file, true);
     for (const Tap& tap : _route.taps) {
         const Ref<SceneObject> target = tap.target.empty() ? Ref<SceneObject>() : Aim::Find(tap.target);
         if (target && target->IsActive())
@@ -406,7 +361,7 @@ void PictureRules::FirstFrame() {
     if (_main) BigEnough();
     OnlyBackdropUnderDisplay(picture, _display);
     if (_main && _red) _red->Sight(picture);
-    for (const Ref<Character> person : People()) {
+    for (const Ref<Character> person : StagePeople()) {
         const Ref<Enermy> enermy = person->Object()->Get<Enermy>();
         if (enermy && enermy->WinsWhenDead() && person->AnimatorSelf() && person->IsAlive())
             _alive.push_back(person->Object());
@@ -432,7 +387,7 @@ void PictureRules::BigEnough() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || Excused("small_people")) return;
     const float height = Screen::Size().y;
-    for (const Ref<Character> person : People()) {
+    for (const Ref<Character> person : StagePeople()) {
         const Ref<SceneObject> object = person->Object();
         const Vec3 feet = object->Position();
         // At scale 1: a child is meant to be smaller, but the framing must show a grown person well.
@@ -442,7 +397,7 @@ void PictureRules::BigEnough() {
         Note(_file,
              fmt::format("at {}: {} would stand {:.0f} px tall, 1/{:.1f} of the picture's height; at least 1/{:.0f} "
                          "is wanted, or an exception \"small_people\" that says why",
-                         Shape(), Role(person), drawn, height / drawn, 1 / kLeastPersonShare));
+                         Shape(), RoleOf(person), drawn, height / drawn, 1 / kLeastPersonShare));
     }
 }
 
@@ -500,7 +455,7 @@ void RedPromise::Sight(const Picture& picture) {
 
 void RedPromise::Prove() {
     if (std::ranges::all_of(_red, &Red::kills)) return;
-    for (const Ref<Character> person : People()) {
+    for (const Ref<Character> person : StagePeople()) {
         if (!person->AnimatorSelf() || person->IsAlive() ||
             std::ranges::find(_deathsSeen, person->Serial()) != _deathsSeen.end())
             continue;
