@@ -144,7 +144,7 @@ private:
         PictureRules pictures(_stage, win, screen, screen == kScreens[0], &_red);
         // What moves is followed at the first shape only: the physics is the same at each.
         std::optional<RunRules> motion;
-        if (checkPictures && screen == kScreens[0]) motion.emplace(_stage, win, screen);
+        if (checkPictures && FollowsMotion() && screen == kScreens[0]) motion.emplace(_stage, win, screen);
         // The game of the hint's own check, which can take its waits from here.
         HintWaitMeter waits(win);
         Play("on route \"win\"", {.engine = {.screenWidth = screen.x, .screenHeight = screen.y}, .hint = hinted},
@@ -182,6 +182,7 @@ private:
                      };
                  }
                  PlayRoute(game, win, options);
+                 if (checkPictures && game.Result() != Outcome::None) pictures.AtOutcome();
                  if (motion) motion->AtOutcome();
                  if (hinted) _hintWaits = waits.Waits();
                  // The seconds after the outcome are looked at too, for a death at its end.
@@ -354,7 +355,7 @@ private:
     void CheckOtherRoute(const Route& route) {
         PictureRules pictures(_stage, route, kScreens[0], false, nullptr);
         std::optional<RunRules> motion;
-        if (checkPictures) motion.emplace(_stage, route, kScreens[0]);
+        if (checkPictures && FollowsMotion()) motion.emplace(_stage, route, kScreens[0]);
         const auto play = [&](Playthrough& game) {
             if (motion) {
                 motion->FirstFrame();
@@ -367,6 +368,7 @@ private:
                           Note(Rule::Puzzle, tap.where,
                                fmt::format("route \"{}\" cannot reach \"{}\"", route.name, tap.target));
                       }});
+            if (checkPictures && game.Result() != Outcome::None) pictures.AtOutcome();
             if (motion) motion->AtOutcome();
             if (game.Result() == route.expected) return;
             Note(Rule::Puzzle, route.where,
@@ -376,6 +378,7 @@ private:
         Play(fmt::format("on route \"{}\"", route.name), {}, play, 0,
              {.atEnd =
                   [&] {
+                      if (checkPictures) pictures.AtEnd();
                       if (motion) motion->AtEnd();
                   },
               .afterOutcome = checkPictures ? RunRules::kAfterOutcomeSeconds : kResultScreenSeconds});

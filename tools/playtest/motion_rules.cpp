@@ -73,9 +73,36 @@ bool IsDrawnSolid(Ref<SceneObject> collider) {
     return piece && piece != collider && IsDrawn(piece);
 }
 
+/// The middle of what a body's solid colliders take up, which for a piece placed by its base is not its origin.
+std::optional<Vec3> CentreOf(Ref<RigidBody> body) {
+    Bounds bounds{Vec3(1e30f), Vec3(-1e30f)};
+    for (const Ref<Collider> collider : body->Object()->GetAllInChildren<Collider>()) {
+        if (collider->IsTrigger() || collider->IsTapOnly() || !collider->IsLive() || collider->Body() != body) continue;
+        const Bounds own = collider->WorldBounds();
+        bounds.min = glm::min(bounds.min, own.min);
+        bounds.max = glm::max(bounds.max, own.max);
+    }
+    if (bounds.min.x > bounds.max.x) return {};
+    return (bounds.min + bounds.max) * 0.5f;
+}
+
+/// Whether a point lies inside a collider by more than `depth` along `direction`, a unit vector.
+bool DeepIn(Ref<Collider> collider, Vec3 point, Vec3 direction, float depth) {
+    const std::vector<Ref<Collider>> at = Physics::CollidersWithin(point - direction * depth, 0.001f, kSolidLayers);
+    return std::ranges::find(at, collider) != at.end();
+}
+
 bool LayersMeet(int a, int b) {
     static const std::array<uint32_t, kLayerCount> meets = ReadLayerMatrix();
     return (meets[static_cast<size_t>(a)] & (1u << b)) != 0;
+}
+
+bool InPicture(Vec3 point) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return false;
+    const Vec3 seen = camera->WorldToScreen(point);
+    const Vec2 screen = Screen::Size();
+    return seen.z > 0 && seen.x >= 0 && seen.y >= 0 && seen.x <= screen.x && seen.y <= screen.y;
 }
 
 /// No person's limbs lie deep inside another person or something solid for more than a moment, but for what kills
@@ -91,6 +118,8 @@ public:
         for (const Overlap& overlap : Physics::LimbOverlaps(kPersonOverlap, kSolidLayers)) {
             const Ref<SceneObject> a = overlap.a->Object(), b = overlap.b->Object();
             const Ref<Character> personA = PersonOf(a), personB = PersonOf(b);
+            // What he carries, a dish or a gun, is his; and what is out of the picture is not drawn inside anything.
+            if (personA == personB || !InPicture((personA ? a : b)->Position())) continue;
             const Ref<RigidBody> bodyA = overlap.a->Body(), bodyB = overlap.b->Body();
             if (Joined(bodyA, bodyB) || Joined(bodyB, bodyA)) continue;
             if ((personA && !personB && personA->Object()->IsWithin(PieceOf(b))) ||
@@ -166,15 +195,19 @@ public:
         // People are the rule of passing through: a person is a body only about his shape, standing on his feet.
         for (const Ref<RigidBody> body : Scenes::FindAll<RigidBody>()) {
             if (!body->IsLive() || PersonOf(body->Object())) continue;
-            const Vec3 centre = body->CentreOfMass();
-            seen[body->Serial()] = centre;
+            const std::optional<Vec3> centre = CentreOf(body);
+            if (!centre) continue;
+            seen[body->Serial()] = *centre;
             const auto before = _centres.find(body->Serial());
-            if (before != _centres.end()) LookAtMove(body, before->second, centre);
+            if (before != _centres.end()) LookAtMove(body, before->second, *centre);
         }
         _centres = std::move(seen);
         for (const Overlap& overlap : Physics::FixedOverlaps(kFixedOverlap, kSolidLayers)) {
             const Ref<SceneObject> body = overlap.a->Object(), fixed = overlap.b->Object();
-            if (PersonOf(body) || !Counts(body, fixed) || HeldInPlace(overlap.a->Body())) continue;
+            // Debris pushes nothing and may lie in what it fell on: it is wanted only not to fall through.
+            if (PersonOf(body) || body->Layer() == kFragmentLayer || !Counts(body, fixed) ||
+                HeldInPlace(overlap.a->Body()))
+                continue;
             const std::string pair = StagePath(body) + " & " + StagePath(fixed);
             auto inside = std::ranges::find(_inside, pair, &Inside::pair);
             if (inside == _inside.end() || inside->last < now - 1.5f * RunRules::kLookSeconds) {
@@ -194,10 +227,11 @@ public:
     void AtEnd() override {
         for (const Ref<RigidBody> body : Scenes::FindAll<RigidBody>()) {
             if (!body->IsLive() || PersonOf(body->Object()) || !IsDrawn(body->Object())) continue;
-            const Vec3 centre = body->CentreOfMass();
-            for (const Ref<Collider> collider : Physics::CollidersWithin(centre, 0.001f, kSolidLayers)) {
+            const std::optional<Vec3> centre = CentreOf(body);
+            if (!centre) continue;
+            for (const Ref<Collider> collider : Physics::CollidersWithin(*centre, 0.001f, kSolidLayers)) {
                 if (collider->Body() || collider->IsTrigger() || collider->IsTapOnly() ||
-                    !Counts(body->Object(), collider->Object()))
+                    !Counts(body->Object(), collider->Object()) || !DeepIn(collider, *centre, kUp, -kFixedOverlap))
                     continue;
                 Note(File(), fmt::format("at {}, at the end: {} ends inside {}", Shape(),
                                          Watcher::Describe(body->Object()), Watcher::Describe(collider->Object())));
@@ -231,8 +265,7 @@ private:
             // It went in and came out on the far side, or stays inside.
             const std::vector<RayHit> back = Physics::RaycastAll({to, -move}, length, kSolidLayers);
             const bool through = std::ranges::any_of(back, [&](const RayHit& b) { return b.collider == hit.collider; });
-            const std::vector<Ref<Collider>> at = Physics::CollidersWithin(to, 0.001f, kSolidLayers);
-            if (!through && std::ranges::find(at, hit.collider) == at.end()) continue;
+            if (!through && !DeepIn(hit.collider, to, move / length, kFixedOverlap)) continue;
             const std::string pair = StagePath(body->Object()) + " & " + StagePath(hit.object);
             if (std::ranges::find(_crossed, pair) != _crossed.end()) continue;
             _crossed.push_back(pair);

@@ -31,9 +31,6 @@
 
 namespace {
 
-/// The share of a person, or of what a route shoots, that must lie inside the picture and clear of the display. The
-/// rest is for a hand or a hat brim at an edge.
-constexpr float kInSightShare = 0.9f;
 /// The display's notes that come and go.
 const std::set<std::string> kPassingNotes{"TutorialTexts", "EmptyWarning", "MissingStage"};
 /// Frames after the start tap by which the display of play has come in.
@@ -243,18 +240,20 @@ float PictureRules::InSightShare(Ref<SceneObject> thing, std::string* mostOfTheR
 }
 
 void PictureRules::InSight(Ref<SceneObject> thing, const std::string& who, const std::string& moment,
-                           const std::string& where, bool mayComeIn) {
+                           const std::string& where, bool mayComeIn, float least) {
     std::string rest;
     const float share = InSightShare(thing, &rest);
-    if (share >= kInSightShare) return;
+    if (share >= least) return;
     if (mayComeIn) {
         _coming.push_back({thing, who, where, share, rest});
         return;
     }
+    // A share that rounds to the whole is not whole.
+    const int percent = std::min(Percent(share), 99);
     Note(where,
          fmt::format("at {}, {}: only {}% of {} is in the picture and clear of the display; the most of the rest "
                      "is {}",
-                     Shape(), moment, Percent(share), who, rest));
+                     Shape(), moment, percent, who, rest));
 }
 
 void PictureRules::LookAtComing(bool over) {
@@ -375,7 +374,31 @@ void PictureRules::BeforeTap(size_t index) {
     if (!target || !target->IsActive()) return;
     const std::string moment = _route.name == "win" ? fmt::format("at tap {}", index + 1)
                                                     : fmt::format("on route \"{}\", at tap {}", _route.name, index + 1);
-    InSight(target, fmt::format("\"{}\"", tap.target), moment, tap.where, false);
+    // What is shot is wanted whole: a control cut by an edge is cut by a sliver of its area, which a share lets
+    // through.
+    InSight(target, fmt::format("\"{}\"", tap.target), moment, tap.where, false, FollowsMotion() ? 1 : kInSightShare);
+}
+
+void PictureRules::AtOutcome() {
+    _outcomeSeen = true;
+    InTheEnd("at the outcome");
+}
+
+void PictureRules::InTheEnd(const std::string& moment) {
+    if (Excused("thrown_out") || !FollowsMotion()) return;
+    // The end is wanted in the picture; the result's own screen may stand over it.
+    const std::vector<std::pair<std::string, UIRect>> display = std::exchange(_display, {});
+    // Someone who walks out of the picture alive leaves through its edge, as an escape or a rescue is played; the
+    // dead, and what is thrown, are wanted where they end.
+    for (const Ref<Character> person : StagePeople()) {
+        if (!IsLiving(person)) InSight(person->Object(), RoleOf(person), moment, _file, false);
+    }
+    for (const Tap& tap : _route.taps) {
+        const Ref<SceneObject> target = tap.target.empty() ? Ref<SceneObject>() : Aim::Find(tap.target);
+        if (target && target->IsActive())
+            InSight(target, fmt::format("\"{}\", which the route shoots,", tap.target), moment, tap.where, false);
+    }
+    _display = display;
 }
 
 void PictureRules::BeforeTapOfAnotherRoute(size_t index) {
@@ -609,6 +632,7 @@ void PictureRules::LookAtDeaths() {
 
 void PictureRules::AtEnd() {
     LookAtComing(true);
+    if (_outcomeSeen) InTheEnd("two seconds after the outcome");
     for (Death& death : _deaths) {
         if (death.looked == 0 || death.looked >= kDeathLooks) continue;
         // The stage was left before the second was over: what was looked at stands for it.

@@ -14,6 +14,8 @@
 
 namespace {
 
+bool followMotion = true;
+
 constexpr int kLookFrames = static_cast<int>(RunRules::kLookSeconds * Time::kFramesPerSecond + 0.5f);
 
 }  // namespace
@@ -77,6 +79,14 @@ std::vector<std::pair<std::string, std::string>> RunRules::Findings() const {
     std::vector<std::pair<std::string, std::string>> findings;
     for (const auto& rule : _rules) std::ranges::copy(rule->Findings(), std::back_inserter(findings));
     return findings;
+}
+
+bool FollowsMotion() {
+    return followMotion;
+}
+
+void FollowMotion(bool follow) {
+    followMotion = follow;
 }
 
 Ref<SceneObject> StageRoot() {

@@ -83,6 +83,11 @@ private:
     int _frame = 0;
 };
 
+/// Whether what moves is followed, as it is unless asked otherwise: the rules above, the end in the picture, and
+/// what is shot whole at its tap.
+bool FollowsMotion();
+void FollowMotion(bool follow);
+
 // Helpers that the rules share.
 
 /// Layers on which nothing is seen or solid for a person to be inside.
