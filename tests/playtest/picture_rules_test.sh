@@ -45,4 +45,23 @@ expect 1 "$objects"'  - {name: Banner, at: [0, 15.2], model: [{box: [16, 1.2, 0.
 # Red is for what kills.
 expect 1 "$objects"'  - {name: Chest, at: [1.8, 0.5, 2.8], BoxCollider: {}, model: [{box: 1, color: red}]}' \
     '"Chest" is drawn red, at pixel'
+# What is shot is wanted whole at its tap: a lever on the left edge, shot first.
+expect 1 "$objects"'  - {name: Lever, use: lever, at: [-5.2, 0, 2.6]}
+s/taps: \[\[1.6, Line\]\], expect: WIN/taps: [[0.4, Lever], [1.6, Line]], expect: WIN/' \
+    'at 750x1334, at tap 1: only 98% of "Lever" is in the picture and clear of the display; the most of the rest is beyond the left edge'
+# The end is in the picture: the dead villain is carried out of it after his death.
+expect 1 's/  - {name: Enemy, use: target, at: \[-3.2, 0\], rotate: \[0, 150, 0\], loot: true,/&  PositionTween: {by: [12, 0, 0], delay: 3.2, duration: 0.3},/' \
+    'at 750x1334, at the outcome: only 0% of the villain "Enemy" is in the picture'
+
+# What moves, followed through the whole run.
+# A kinematic box slides through the villain as he walks.
+expect 1 "$objects"'  - {name: Slider, at: [3.2, 1.4, 0], model: [{box: 0.8, color: wood}], BoxCollider: {}, RigidBody: {kinematic: true}, PathTween: {points: [[-3.2, 1.4]], speed: 2, autoPlay: true}}' \
+    'a person passes through something, for 0.2 s at least: Slider ('
+# A crate falls through a shelf whose layer it does not meet.
+expect 1 "$objects"'  - {name: Shelf, at: [0.8, 3, 2.6], layer: Rope, model: [{box: [2, 0.2, 1.2], color: wood}], BoxCollider: {}}\
+  - {name: Sinker, at: [0.8, 5, 2.6], layer: Fragment, model: [{box: 0.8, color: wood}], BoxCollider: {}, RigidBody: {}}' \
+    'passes through Shelf (0.80, 3.00, 2.60)'
+# A drum is hidden where it stands, with nothing to mark it.
+expect 1 "$objects"'  - {name: Keg, use: barrel, body: kinematic, at: [1.2, 0.85, 2.6], PositionTween: {by: [0, 0.01, 0], duration: 1, onFinished: {hide: .}}}' \
+    'Keg (1.20, 0.86, 2.60) stops being drawn inside the picture, with no burst, fragments, smoke or fade where it was'
 exit "$failures"

@@ -8,13 +8,14 @@
 #include "playtest/picture_rules.h"
 #include "playtest/players.h"
 #include "playtest/readability.h"
+#include "playtest/run_rules.h"
 #include "playtest/sweep.h"
 
 namespace {
 
 bool checkPictures = true;
 
-enum class Rule { Winnable = 1, Doable = 2, Puzzle = 3, Hinted = 5, Clean = 6, Readable = 8, Picture = 9 };
+enum class Rule { Winnable = 1, Doable = 2, Puzzle = 3, Hinted = 5, Clean = 6, Readable = 8, Picture = 9, Moving = 10 };
 
 constexpr std::array<glm::ivec2, 3> kScreens{{{750, 1334}, {1000, 1334}, {750, 1750}}};
 constexpr float kSmallestTapArea = 70;
@@ -45,6 +46,14 @@ bool StartsWithDataPlace(std::string_view error) {
     return place.substr(0, line).ends_with(".yaml") && line > 5 && !digits.empty() &&
            std::ranges::all_of(digits, [](char letter) { return letter >= '0' && letter <= '9'; });
 }
+
+/// What is called around a run: before the start tap, and once it and the seconds after its outcome are over.
+struct Around {
+    std::function<void()> beforeStart;
+    std::function<void()> atEnd;
+    /// How long the run goes on after its outcome.
+    float afterOutcome = kResultScreenSeconds;
+};
 
 class Checker {
 public:
@@ -86,12 +95,6 @@ private:
         _findings.push_back(fmt::format("rule {} ({}): {}", static_cast<int>(rule), where, what));
     }
 
-    /// What is called around a run: before the start tap, and once it and the second after its outcome are over.
-    struct Around {
-        std::function<void()> beforeStart;
-        std::function<void()> atEnd;
-    };
-
     /// One run from the start tap on, in which any logged error breaks the rule of cleanness.
     void Play(const std::string& how, const Playthrough::Options& options,
               const std::function<void(Playthrough&)>& play, float hesitation = 0, const Around& around = {}) {
@@ -111,7 +114,7 @@ private:
             } else {
                 Note(Rule::Puzzle, _file, fmt::format("it ends in {} before the start tap", NameOf(game.Result())));
             }
-            game.RunSeconds(kResultScreenSeconds);
+            game.RunSeconds(around.afterOutcome);
             if (!game.Reloaded()) NoteOverlaps(how);
             if (around.atEnd) around.atEnd();
         } catch (const PlaytestFailure& failure) {
@@ -139,70 +142,84 @@ private:
         const std::string how = fmt::format("at {}x{}", screen.x, screen.y);
         const bool hinted = screen == kScreens[0] && Hinted();
         PictureRules pictures(_stage, win, screen, screen == kScreens[0], &_red);
+        // What moves is followed at the first shape only: the physics is the same at each.
+        std::optional<RunRules> motion;
+        if (checkPictures && FollowsMotion() && screen == kScreens[0]) motion.emplace(_stage, win, screen);
         // The game of the hint's own check, which can take its waits from here.
         HintWaitMeter waits(win);
-        Play("on route \"win\"", {.engine = {.screenWidth = screen.x, .screenHeight = screen.y}, .hint = hinted},
-             [&](Playthrough& game) {
-                 std::vector<bool> marked(win.taps.size(), !hinted);
-                 MarkerLog markers;
-                 if (checkPictures) pictures.FirstFrame();
-                 game.afterFrame = [&] {
-                     if (checkPictures) pictures.AfterFrame();
-                     if (!hinted) return;
-                     NoteMarkers(win, marked);
-                     markers.Look();
-                 };
-                 size_t made = 0;
-                 std::vector<Ref<SceneObject>> used;
-                 RouteOptions options{.beforeTap = [&](size_t index, const std::optional<Aim>& aim) {
-                     ++made;
-                     CheckTap(win.taps[index], aim, how);
-                     const std::vector aimedAt = aim ? ThingsShotAt(aim->Point()) : std::vector<Ref<SceneObject>>();
-                     const Picture picture = Picture::Take();
-                     CheckSilhouettes(picture, win.taps[index], aimedAt, used, how);
-                     if (checkPictures) pictures.BeforeTap(index);
-                     if (!marked[index])
-                         Note(Rule::Hinted, win.taps[index].where, "no hint marker has stood on this tap");
-                     // A tap with a cue has no seconds of its own: it is being made now.
-                     const float seconds = win.taps[index].cue ? game.Seconds() : win.taps[index].seconds;
-                     if (screen == kScreens[0]) _amber.Sight(picture, index, seconds, used);
-                     std::ranges::copy(aimedAt, std::back_inserter(used));
-                 }};
-                 if (hinted) {
-                     options.isDue = [&](size_t index, float taken, std::optional<float> moment) {
-                         return waits.IsDue(index, taken, moment);
-                     };
-                 }
-                 PlayRoute(game, win, options);
-                 if (hinted) _hintWaits = waits.Waits();
-                 // The second after the outcome is looked at too, for a death at its end.
-                 game.afterFrame = [&pictures] {
-                     if (checkPictures) pictures.AfterFrame();
-                 };
-                 if (screen == kScreens[0]) _amber.Forget(used);
-                 for (const std::string& marker : markers.Unseen())
-                     Note(Rule::Hinted, _file, fmt::format("the hint marker {} never shows on route \"win\"", marker));
-                 if (game.Result() != Outcome::Win) {
-                     return Note(Rule::Winnable, win.where,
-                                 fmt::format("route \"win\" ends in {} {}", NameOf(game.Result()), how));
-                 }
-                 if (made < win.taps.size() || game.ShotsSpent() < static_cast<int>(made)) {
-                     Note(Rule::Winnable, win.where,
-                          fmt::format("only {} of the route's taps are shots", game.ShotsSpent()));
-                 }
-                 _winSeconds = game.Seconds();
-             },
-             0,
-             {.beforeStart =
-                  [&] {
-                      if (checkPictures) pictures.BeforeStart();
-                  },
-              .atEnd =
-                  [&] {
-                      if (checkPictures) pictures.AtEnd();
-                  }});
+        Play(
+            "on route \"win\"", {.engine = {.screenWidth = screen.x, .screenHeight = screen.y}, .hint = hinted},
+            [&](Playthrough& game) {
+                std::vector<bool> marked(win.taps.size(), !hinted);
+                MarkerLog markers;
+                if (checkPictures) pictures.FirstFrame();
+                if (motion) motion->FirstFrame();
+                game.afterFrame = [&] {
+                    if (checkPictures) pictures.AfterFrame();
+                    if (motion) motion->AfterFrame();
+                    if (!hinted) return;
+                    NoteMarkers(win, marked);
+                    markers.Look();
+                };
+                size_t made = 0;
+                std::vector<Ref<SceneObject>> used;
+                RouteOptions options{.beforeTap = [&](size_t index, const std::optional<Aim>& aim) {
+                    ++made;
+                    CheckTap(win.taps[index], aim, how);
+                    const std::vector aimedAt = aim ? ThingsShotAt(aim->Point()) : std::vector<Ref<SceneObject>>();
+                    const Picture picture = Picture::Take();
+                    CheckSilhouettes(picture, win.taps[index], aimedAt, used, how);
+                    if (checkPictures) pictures.BeforeTap(index);
+                    if (!marked[index])
+                        Note(Rule::Hinted, win.taps[index].where, "no hint marker has stood on this tap");
+                    // A tap with a cue has no seconds of its own: it is being made now.
+                    const float seconds = win.taps[index].cue ? game.Seconds() : win.taps[index].seconds;
+                    if (screen == kScreens[0]) _amber.Sight(picture, index, seconds, used);
+                    std::ranges::copy(aimedAt, std::back_inserter(used));
+                }};
+                if (hinted) {
+                    options.isDue = [&](size_t index, float taken, std::optional<float> moment) {
+                        return waits.IsDue(index, taken, moment);
+                    };
+                }
+                PlayRoute(game, win, options);
+                if (checkPictures && game.Result() != Outcome::None) pictures.AtOutcome();
+                if (motion) motion->AtOutcome();
+                if (hinted) _hintWaits = waits.Waits();
+                // The seconds after the outcome are looked at too, for a death at its end.
+                game.afterFrame = [&] {
+                    if (checkPictures) pictures.AfterFrame();
+                    if (motion) motion->AfterFrame();
+                };
+                if (screen == kScreens[0]) _amber.Forget(used);
+                for (const std::string& marker : markers.Unseen())
+                    Note(Rule::Hinted, _file, fmt::format("the hint marker {} never shows on route \"win\"", marker));
+                if (game.Result() != Outcome::Win) {
+                    return Note(Rule::Winnable, win.where,
+                                fmt::format("route \"win\" ends in {} {}", NameOf(game.Result()), how));
+                }
+                if (made < win.taps.size() || game.ShotsSpent() < static_cast<int>(made)) {
+                    Note(Rule::Winnable, win.where,
+                         fmt::format("only {} of the route's taps are shots", game.ShotsSpent()));
+                }
+                _winSeconds = game.Seconds();
+            },
+            0,
+            {.beforeStart =
+                 [&] {
+                     if (checkPictures) pictures.BeforeStart();
+                 },
+             .atEnd =
+                 [&] {
+                     if (checkPictures) pictures.AtEnd();
+                     if (motion) motion->AtEnd();
+                 },
+             .afterOutcome = checkPictures && FollowsMotion() ? RunRules::kAfterOutcomeSeconds : kResultScreenSeconds});
         if (!checkPictures) return;
         for (const auto& [where, what] : pictures.Findings()) Note(Rule::Picture, where, what);
+        if (motion) {
+            for (const auto& [where, what] : motion->Findings()) Note(Rule::Moving, where, what);
+        }
     }
 
     static void NoteMarkers(const Route& win, std::vector<bool>& marked) {
@@ -338,7 +355,13 @@ private:
 
     void CheckOtherRoute(const Route& route) {
         PictureRules pictures(_stage, route, kScreens[0], false, nullptr);
-        Play(fmt::format("on route \"{}\"", route.name), {}, [&](Playthrough& game) {
+        std::optional<RunRules> motion;
+        if (checkPictures && FollowsMotion()) motion.emplace(_stage, route, kScreens[0]);
+        const auto play = [&](Playthrough& game) {
+            if (motion) {
+                motion->FirstFrame();
+                game.afterFrame = [&] { motion->AfterFrame(); };
+            }
             PlayRoute(game, route, {.beforeTap = [&](size_t index, const std::optional<Aim>& aim) {
                           if (checkPictures) pictures.BeforeTapOfAnotherRoute(index);
                           const Tap& tap = route.taps[index];
@@ -346,12 +369,25 @@ private:
                           Note(Rule::Puzzle, tap.where,
                                fmt::format("route \"{}\" cannot reach \"{}\"", route.name, tap.target));
                       }});
+            if (checkPictures && game.Result() != Outcome::None) pictures.AtOutcome();
+            if (motion) motion->AtOutcome();
             if (game.Result() == route.expected) return;
             Note(Rule::Puzzle, route.where,
                  fmt::format("route \"{}\" ends in {}, not {}", route.name, NameOf(game.Result()),
                              NameOf(route.expected)));
-        });
+        };
+        Play(
+            fmt::format("on route \"{}\"", route.name), {}, play, 0,
+            {.atEnd =
+                 [&] {
+                     if (checkPictures) pictures.AtEnd();
+                     if (motion) motion->AtEnd();
+                 },
+             .afterOutcome = checkPictures && FollowsMotion() ? RunRules::kAfterOutcomeSeconds : kResultScreenSeconds});
         for (const auto& [where, what] : pictures.Findings()) Note(Rule::Picture, where, what);
+        if (motion) {
+            for (const auto& [where, what] : motion->Findings()) Note(Rule::Moving, where, what);
+        }
     }
 
     void CheckRetries(const Route& win) {

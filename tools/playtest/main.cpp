@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "playtest/checker.h"
 #include "playtest/commands.h"
+#include "playtest/run_rules.h"
 
 namespace {
 
@@ -92,6 +93,9 @@ int main(int argc, char** argv) {
     check->add_option("--jobs", jobs, "Stages at once (default: one a core)")->check(CLI::PositiveNumber);
     check->add_flag_callback(
         "--skip-pictures", [] { CheckPictures(false); }, "Leave out the rules of the picture");
+    check->add_flag_callback(
+        "--skip-motion", [] { FollowMotion(false); },
+        "Leave out the rules of what moves, for a stage that is yet to be mended to them");
 
     SweepRequest sweep;
     CLI::App* sweepCommand =

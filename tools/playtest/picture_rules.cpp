@@ -26,13 +26,11 @@
 #include "framework/layers.h"
 #include "playtest/aim.h"
 #include "playtest/readability.h"
+#include "playtest/run_rules.h"
 #include "playtest/watcher.h"
 
 namespace {
 
-/// The share of a person, or of what a route shoots, that must lie inside the picture and clear of the display. The
-/// rest is for a hand or a hat brim at an edge.
-constexpr float kInSightShare = 0.9f;
 /// The display's notes that come and go.
 const std::set<std::string> kPassingNotes{"TutorialTexts", "EmptyWarning", "MissingStage"};
 /// Frames after the start tap by which the display of play has come in.
@@ -76,52 +74,6 @@ constexpr float kLabelCut = 0.02f;
 constexpr float kLabelCover = 0.25f;
 /// Of the margin beyond the screen over which a silhouette is drawn, as a share of the screen's height.
 constexpr float kMarginShare = 0.5f;
-
-/// Layers on which nothing is seen or solid for a person to be inside.
-constexpr LayerMask kSolidLayers = LayerMask::All().Without(
-    LayerMask::Of(Layers::IGNORE_RAYCAST, Layers::UI, Layers::BACKGROUND, Layers::HARMLESS_EFFECT));
-
-/// What kills, by its kind.
-const std::set<std::string>& KillingKinds() {
-    static const std::set<std::string> kinds{
-        "HurtObject", "HurtObjectController", "AllyHurtObject", "Axe",  "Bomb", "Explosion", "ExplosionObj", "TNT",
-        "RedFloor",   "SpikePlatform",        "Stone",          "Truck"};
-    return kinds;
-}
-
-bool Kills(Ref<SceneObject> piece) {
-    for (const Ref<SceneObject> part : piece->Subtree()) {
-        if (part->Layer() == Layers::HURT_OBJECT || part->Layer() == Layers::NEW_HURT_OBJ) return true;
-        for (const std::shared_ptr<Component>& component : part->Components()) {
-            if (KillingKinds().contains(component->ClassName())) return true;
-        }
-    }
-    return false;
-}
-
-Ref<SceneObject> StageRoot() {
-    return GameManager::Instance() ? GameManager::Instance()->Object() : Ref<SceneObject>();
-}
-
-std::vector<Ref<Character>> People() {
-    const Ref<SceneObject> root = StageRoot();
-    return root ? root->GetAllInChildren<Character>() : std::vector<Ref<Character>>();
-}
-
-std::string Role(Ref<Character> person) {
-    const std::string name = fmt::format("\"{}\"", person->Object()->Name());
-    const Ref<Enermy> enermy = person->Object()->Get<Enermy>();
-    if (enermy && enermy->WinsWhenDead()) return "the villain " + name;
-    if (enermy && !enermy->ShouldCallGameOverAfterDead) return "the person " + name;
-    if (enermy || person->Object()->Get<Ally>() || person->Object()->Get<AllyHuman>() ||
-        person->Object()->Get<Bystander>())
-        return "the person to spare " + name;
-    return "the person " + name;
-}
-
-Ref<Character> PersonOf(Ref<SceneObject> part) {
-    return part ? part->GetInParents<Character>() : Ref<Character>();
-}
 
 std::string Pixel(Vec2 point) {
     return fmt::format("pixel {:.0f} {:.0f}", point.x, Screen::Size().y - point.y);
@@ -288,18 +240,20 @@ float PictureRules::InSightShare(Ref<SceneObject> thing, std::string* mostOfTheR
 }
 
 void PictureRules::InSight(Ref<SceneObject> thing, const std::string& who, const std::string& moment,
-                           const std::string& where, bool mayComeIn) {
+                           const std::string& where, bool mayComeIn, float least) {
     std::string rest;
     const float share = InSightShare(thing, &rest);
-    if (share >= kInSightShare) return;
+    if (share >= least) return;
     if (mayComeIn) {
         _coming.push_back({thing, who, where, share, rest});
         return;
     }
+    // A share that rounds to the whole is not whole.
+    const int percent = std::min(Percent(share), 99);
     Note(where,
          fmt::format("at {}, {}: only {}% of {} is in the picture and clear of the display; the most of the rest "
                      "is {}",
-                     Shape(), moment, Percent(share), who, rest));
+                     Shape(), moment, percent, who, rest));
 }
 
 void PictureRules::LookAtComing(bool over) {
@@ -332,7 +286,7 @@ void PictureRules::LabelsApart() {
     std::vector<std::pair<std::string, UIRect>> labels;
     // Of those whose person stands in the picture: one who comes in from beyond an edge is the sight rule's.
     std::vector<std::pair<std::string, UIRect>> inSight;
-    const std::vector<Ref<Character>> people = People();
+    const std::vector<Ref<Character>> people = StagePeople();
     for (const Ref<TargetIndicator> indicator : root->GetAllInChildren<TargetIndicator>()) {
         // A label follows the person at whose feet it was placed.
         const Vec3 at = indicator->Object()->Position();
@@ -397,7 +351,7 @@ void PictureRules::FirstFrame() {
     _display = DisplayRects();
     const Picture picture = Picture::Take();
     const std::string moment = "in the first frame of play";
-    for (const Ref<Character> person : People()) InSight(person->Object(), Role(person), moment, _file, true);
+    for (const Ref<Character> person : StagePeople()) InSight(person->Object(), RoleOf(person), moment, _file, true);
     for (const Tap& tap : _route.taps) {
         const Ref<SceneObject> target = tap.target.empty() ? Ref<SceneObject>() : Aim::Find(tap.target);
         if (target && target->IsActive())
@@ -406,7 +360,7 @@ void PictureRules::FirstFrame() {
     if (_main) BigEnough();
     OnlyBackdropUnderDisplay(picture, _display);
     if (_main && _red) _red->Sight(picture);
-    for (const Ref<Character> person : People()) {
+    for (const Ref<Character> person : StagePeople()) {
         const Ref<Enermy> enermy = person->Object()->Get<Enermy>();
         if (enermy && enermy->WinsWhenDead() && person->AnimatorSelf() && person->IsAlive())
             _alive.push_back(person->Object());
@@ -420,7 +374,31 @@ void PictureRules::BeforeTap(size_t index) {
     if (!target || !target->IsActive()) return;
     const std::string moment = _route.name == "win" ? fmt::format("at tap {}", index + 1)
                                                     : fmt::format("on route \"{}\", at tap {}", _route.name, index + 1);
-    InSight(target, fmt::format("\"{}\"", tap.target), moment, tap.where, false);
+    // What is shot is wanted whole: a control cut by an edge is cut by a sliver of its area, which a share lets
+    // through.
+    InSight(target, fmt::format("\"{}\"", tap.target), moment, tap.where, false, FollowsMotion() ? 1 : kInSightShare);
+}
+
+void PictureRules::AtOutcome() {
+    _outcomeSeen = true;
+    InTheEnd("at the outcome");
+}
+
+void PictureRules::InTheEnd(const std::string& moment) {
+    if (Excused("thrown_out") || !FollowsMotion()) return;
+    // The end is wanted in the picture; the result's own screen may stand over it.
+    const std::vector<std::pair<std::string, UIRect>> display = std::exchange(_display, {});
+    // Someone who walks out of the picture alive leaves through its edge, as an escape or a rescue is played; the
+    // dead, and what is thrown, are wanted where they end.
+    for (const Ref<Character> person : StagePeople()) {
+        if (!IsLiving(person)) InSight(person->Object(), RoleOf(person), moment, _file, false);
+    }
+    for (const Tap& tap : _route.taps) {
+        const Ref<SceneObject> target = tap.target.empty() ? Ref<SceneObject>() : Aim::Find(tap.target);
+        if (target && target->IsActive())
+            InSight(target, fmt::format("\"{}\", which the route shoots,", tap.target), moment, tap.where, false);
+    }
+    _display = display;
 }
 
 void PictureRules::BeforeTapOfAnotherRoute(size_t index) {
@@ -432,7 +410,7 @@ void PictureRules::BigEnough() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || Excused("small_people")) return;
     const float height = Screen::Size().y;
-    for (const Ref<Character> person : People()) {
+    for (const Ref<Character> person : StagePeople()) {
         const Ref<SceneObject> object = person->Object();
         const Vec3 feet = object->Position();
         // At scale 1: a child is meant to be smaller, but the framing must show a grown person well.
@@ -442,7 +420,7 @@ void PictureRules::BigEnough() {
         Note(_file,
              fmt::format("at {}: {} would stand {:.0f} px tall, 1/{:.1f} of the picture's height; at least 1/{:.0f} "
                          "is wanted, or an exception \"small_people\" that says why",
-                         Shape(), Role(person), drawn, height / drawn, 1 / kLeastPersonShare));
+                         Shape(), RoleOf(person), drawn, height / drawn, 1 / kLeastPersonShare));
     }
 }
 
@@ -500,7 +478,7 @@ void RedPromise::Sight(const Picture& picture) {
 
 void RedPromise::Prove() {
     if (std::ranges::all_of(_red, &Red::kills)) return;
-    for (const Ref<Character> person : People()) {
+    for (const Ref<Character> person : StagePeople()) {
         if (!person->AnimatorSelf() || person->IsAlive() ||
             std::ranges::find(_deathsSeen, person->Serial()) != _deathsSeen.end())
             continue;
@@ -654,6 +632,7 @@ void PictureRules::LookAtDeaths() {
 
 void PictureRules::AtEnd() {
     LookAtComing(true);
+    if (_outcomeSeen) InTheEnd("two seconds after the outcome");
     for (Death& death : _deaths) {
         if (death.looked == 0 || death.looked >= kDeathLooks) continue;
         // The stage was left before the second was over: what was looked at stands for it.

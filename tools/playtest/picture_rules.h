@@ -45,6 +45,10 @@ private:
 
 class PictureRules {
 public:
+    /// The share of a person, or of what a route shoots, that must lie inside the picture and clear of the display.
+    /// The rest is for a hand or a hat brim at an edge.
+    static constexpr float kInSightShare = 0.9f;
+
     /// `main` is the shape at which sizes are measured and red is sighted.
     PictureRules(const StageFile& stage, const Route& route, glm::ivec2 screen, bool main, RedPromise* red);
 
@@ -58,7 +62,9 @@ public:
     void BeforeTapOfAnotherRoute(size_t index);
     /// After each frame of play, and of the second that follows the outcome.
     void AfterFrame();
-    /// When the route and the second after it are over.
+    /// In the frame in which the outcome has been set.
+    void AtOutcome();
+    /// When the route and the seconds after it are over.
     void AtEnd();
 
     /// Each as "where: what".
@@ -81,7 +87,9 @@ private:
     float InSightShare(Ref<SceneObject> thing, std::string* mostOfTheRest = nullptr) const;
     /// `mayComeIn`: what is not yet in sight is followed, and must come in.
     void InSight(Ref<SceneObject> thing, const std::string& who, const std::string& moment, const std::string& where,
-                 bool mayComeIn);
+                 bool mayComeIn, float least = kInSightShare);
+    /// Everyone, and what the route shoots, at or after the outcome.
+    void InTheEnd(const std::string& moment);
     /// `over`: the route is, and what has not come in by now never did.
     void LookAtComing(bool over);
     void LabelsApart();
@@ -119,4 +127,5 @@ private:
     std::string _restMoment;
     int _restFrame = 0;
     int _frame = 0;
+    bool _outcomeSeen = false;
 };

@@ -100,12 +100,15 @@ namespace {
 
 /// Every pair of solid colliders that lie deeper than `depth` in each other, of those that `wanted` lets through.
 std::vector<Overlap> OverlapsWhere(float depth,
-                                   const std::function<bool(const ColliderRecord&, const ColliderRecord&)>& wanted) {
+                                   const std::function<bool(const ColliderRecord&, const ColliderRecord&)>& wanted,
+                                   bool withDebris = false) {
     PhysicsWorld& world = PerRun<PhysicsWorld>();
     std::vector<ColliderRecord*> solids;
     for (ColliderRecord* record : world.Shapes()) {
         // Debris pushes nothing, so it may lie in what it fell on.
-        if (record->shape.trigger || record->collider.IsTapOnly() || record->shape.layer == kFragmentLayer) continue;
+        if (record->shape.trigger || record->collider.IsTapOnly() ||
+            (record->shape.layer == kFragmentLayer && !withDebris))
+            continue;
         record->Refresh();
         solids.push_back(record);
     }
@@ -151,6 +154,20 @@ std::vector<Overlap> Physics::LimbOverlaps(float depth, LayerMask layers) {
     return OverlapsWhere(depth, [&](const ColliderRecord& a, const ColliderRecord& b) {
         return (IsLimb(a) || IsLimb(b)) && layers.Has(a.object.Layer()) && layers.Has(b.object.Layer());
     });
+}
+
+std::vector<Overlap> Physics::FixedOverlaps(float depth, LayerMask layers) {
+    std::vector<Overlap> found = OverlapsWhere(
+        depth,
+        [&](const ColliderRecord& a, const ColliderRecord& b) {
+            const bool oneFixed = !a.body != !b.body;
+            return oneFixed && !IsLimb(a) && !IsLimb(b) && layers.Has(a.object.Layer()) && layers.Has(b.object.Layer());
+        },
+        true);
+    for (Overlap& overlap : found) {
+        if (!overlap.a->Body()) std::swap(overlap.a, overlap.b);
+    }
+    return found;
 }
 
 Vec3 Physics::Gravity() {

@@ -42,6 +42,9 @@ public:
     /// Pairs in which at least one side is a character's limb, living or not, whatever the layers that meet, of those
     /// on `layers`. The limbs of one character are never paired.
     static std::vector<Overlap> LimbOverlaps(float depth, LayerMask layers);
+    /// Pairs of a body that is no character's limb, fragments included, and a collider with no body, the ground, a
+    /// floor or a wall, of those on `layers`, whatever the layers that meet. `a` is the body's.
+    static std::vector<Overlap> FixedOverlaps(float depth, LayerMask layers);
 
     /// Of every body's pose and motion, bit for bit: equal for equal runs.
     static uint64_t StateHash();

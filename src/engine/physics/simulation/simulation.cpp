@@ -319,7 +319,9 @@ btRigidBody& Simulation::SolverBody(const Pair& pair, const SimShape& shape, flo
 }
 
 // Each island stops iterating as soon as it has converged. Debris comes last, so that it sees how the other bodies
-// really move, and apart, so that not even its rounding errors reach them.
+// really move, and apart, so that not even its rounding errors reach them. Of its contacts, those with the ground,
+// floors and walls are solved last: debris pressed between a falling body, which it cannot push back, and a floor ends
+// inside the body, where it is hidden, and not in the floor, where it would be seen to fall through.
 void Simulation::Solve(float seconds) {
     std::map<int, Island> islands;
     const auto islandOf = [&](const SimBody* body) -> Island* {
@@ -338,6 +340,10 @@ void Simulation::Solve(float seconds) {
     for (const SimLink& link : _links) {
         Island* island = islandOf(link.a);
         if (island || (island = islandOf(link.b))) island->constraints.push_back(link.constraint);
+    }
+    if (const auto debris = islands.find(std::numeric_limits<int>::max()); debris != islands.end()) {
+        std::ranges::stable_partition(debris->second.pairs,
+                                      [](const Pair* pair) { return pair->a.body && pair->b.body; });
     }
     for (auto& [id, island] : islands) Solve(island, seconds);
 }
