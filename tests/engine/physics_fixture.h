@@ -42,7 +42,8 @@ protected:
         };
         const auto pair = [&](std::string_view limbName, Vec2 place) {
             const std::string lower = limb("Lower", {0, -0.55f}, -0.55f);
-            return limb(limbName, place, -0.55f, lower) + ", " + limb(limbName, {-place.x, place.y}, -0.55f, lower);
+            return limb(fmt::format("{}R", limbName), place, -0.55f, lower) + ", " +
+                   limb(fmt::format("{}L", limbName), {-place.x, place.y}, -0.55f, lower);
         };
         const std::string chest =
             limb("Chest", {0, 0.2f}, 0.8f, limb("Head", {0, 0.8f}, 0.6f) + ", " + pair("Arm", {0.3f, 0.7f}));

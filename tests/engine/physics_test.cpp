@@ -359,7 +359,7 @@ TEST_F(PhysicsTest, AHingedBridgeBearsALoad) {
 TEST_F(PhysicsTest, ARagdollComesToRestInOnePieceAndCanBeCarriedOff) {
     PlaceOnFloor(Figure("Man", {}));
     const auto man = Watch("Man");
-    Find("Arm")->SetLocalAngles({0, 0, 140});
+    Find("ArmR")->SetLocalAngles({0, 0, 140});
     RunFrames(5);
     Fell(Find("Man"), {1, 0, 0.5f});
     const auto isWhole = [] {

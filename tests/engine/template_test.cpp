@@ -142,7 +142,8 @@ TEST_F(TemplateTest, AFaultyTemplateGivesOneErrorWithItsPlaceAndPlacesNothing) {
         {"use: ouroboros", "kit/ouroboros.yaml:2: \"ouroboros\" uses itself"},
         {"objects: &loop [{objects: *loop}]", "nested too deeply"},
         {"name: A\nobjects:\n" + DeepLists(40), "test.yaml:34: the file is nested too deeply here"},
-        {"name: A\nobjects:\n" + DeepLists(1200), "test.yaml:34: the file is nested too deeply here"},
+        // Lists so deep that the parser's own guard would stop them take more than the largest file.
+        {"name: A\nobjects:\n" + DeepLists(1200), "test.yaml:511: the file goes on here past 256 kB"},
         {"name: A\nat: " + std::string(3000, '[') + std::string(3000, ']'),
          "test.yaml:2: the file is nested too deeply"},
         {"objects: [{repeat: 2000000000}]", "too many values"},
@@ -160,7 +161,7 @@ TEST_F(TemplateTest, AFaultyTemplateGivesOneErrorWithItsPlaceAndPlacesNothing) {
         {"AudioSource: {sound: Audio/SE/SE_Pistl}", "test.yaml:1: there is no sound \"Audio/SE/SE_Pistl\""},
         {"UILabel: {font: Comic Sans}", "test.yaml:1: there is no font \"Comic Sans\""},
         {"name: " + std::string(300, 'x'), "test.yaml:1: a name has at most 256 characters, not 300"},
-        {"Sample: {aim: " + std::string(300'000, 'x') + "}", "test.yaml:1: unknown name \"xxxx"},
+        {"Sample: {aim: " + std::string(250'000, 'x') + "}", "test.yaml:1: unknown name \"xxxx"},
         // A list that the code counts on, left out, empty or short.
         {"Crowd: {}", "test.yaml:1: Crowd on Root needs \"members\", which is not set"},
         {"Crowd: {members: []}", "test.yaml:1: expected a list of at least 2 items, found 0"},
@@ -183,6 +184,48 @@ TEST_F(TemplateTest, AFaultyTemplateGivesOneErrorWithItsPlaceAndPlacesNothing) {
         {"use: beacon\nlit: 'false'", "test.yaml:2: \"lit\" is yes or no: expected true or false, found the text"},
         {"Sample: {speed: fast}\ncomponents: {Sample: {speed: 2}}",
          "test.yaml:1: expected a finite number, found \"fast\""},
+        // What the file holds, besides its one value, is dropped: a second document, or what follows an end marker.
+        {"name: A\n---\nname: B", "test.yaml:2: a second document starts here, and a file holds only one"},
+        {"name: A\n---\n", "test.yaml:2: a second document starts here"},
+        {"name: A\n...\n\nname: B", "test.yaml:4: the file goes on after its end marker \"...\""},
+        {"", "test.yaml:1: the file is empty"},
+        {"\n  \n", "test.yaml:1: the file is empty"},
+        {"\n# name: A\n\n#   objects: []\n", "test.yaml:2: the file holds only comments"},
+        {"# nothing\n~\n", "test.yaml:2: the file holds no value"},
+        // Bytes that no text may hold, written or made by an escape, in a name, a title or anywhere.
+        {std::string("name: A\0B", 9), "test.yaml:1: the file holds the control character 0x00 here"},
+        {"title: Tea\nname: A\x1b", "test.yaml:2: the file holds the control character 0x1b here"},
+        {"\ntitle: caf\xe9", "test.yaml:2: the file holds bytes that are not UTF-8 here"},
+        {"name: \xc0\xaf", "test.yaml:1: the file holds bytes that are not UTF-8 here"},
+        {"name: \xed\xa0\x80", "test.yaml:1: the file holds bytes that are not UTF-8 here"},
+        {"name: \xf4\x90\x80\x80", "test.yaml:1: the file holds bytes that are not UTF-8 here"},
+        {"name: \xe6\x97", "test.yaml:1: the file holds bytes that are not UTF-8 here"},
+        {"name: \"A\\0B\"", "test.yaml:1: this text holds the control character 0x00"},
+        {"objects:\n  - {name: \"Tip\\x07\"}", "test.yaml:2: this text holds the control character 0x07"},
+        // A size or an amount of which nothing, or less, means nothing.
+        {"RigidBody: {mass: -0.5}", "test.yaml:1: \"mass\" is more than 0, not -0.5"},
+        {"RigidBody: {mass: 0}", "test.yaml:1: \"mass\" is more than 0, not 0"},
+        {"\nBoxCollider: {size: [-1, 1, 1]}", "test.yaml:2: \"size\" is more than 0 on every axis, not -1"},
+        {"BoxCollider: {size: [1, 0]}", "test.yaml:1: \"size\" is more than 0 on every axis, not 0"},
+        {"BoxCollider: {size: -2}", "test.yaml:1: \"size\" is more than 0, not -2"},
+        {"SphereCollider: {radius: 0}", "test.yaml:1: \"radius\" is more than 0, not 0"},
+        {"CapsuleCollider: {radius: 0.2, height: -1}", "test.yaml:1: \"height\" is more than 0, not -1"},
+        {"params: {a: 2}\nRigidBody: {mass: \"1 - $a\"}", "test.yaml:2: \"mass\" is more than 0, not -1"},
+        // A name that no field could reach: one that reads as a path, or one of two side by side.
+        {"objects: [{name: Arm/Hand}]", "test.yaml:1: the name \"Arm/Hand\" would be read as a path"},
+        {"objects: [{name: ..}]", "test.yaml:1: the name \"..\" would be read as a path"},
+        {"objects:\n  - {name: Post, at: 1}\n  - {name: Post, at: 1}",
+         "test.yaml:3: a second object beside the first is named \"Post\" (test.yaml:2)"},
+        {"objects: [{name: Rack, objects: [{name: Cup}, {name: Cup}]}]",
+         "test.yaml:1: a second object beside the first is named \"Cup\""},
+        // A file too large to parse safely is turned away at the line where it passes the limit.
+        {"name: " + std::string(300'000, 'x'), "test.yaml:1: the file goes on here past 256 kB"},
+        {[] {
+             std::string lines;
+             for (int line = 0; line < 300; ++line) lines += "# " + std::string(1021, '-') + "\n";
+             return lines;
+         }(),
+         "test.yaml:257: the file goes on here past 256 kB, the most that a data file may have"},
     };
     for (const auto& [yaml, error] : cases) {
         SCOPED_TRACE(yaml.substr(0, 80));
@@ -190,6 +233,27 @@ TEST_F(TemplateTest, AFaultyTemplateGivesOneErrorWithItsPlaceAndPlacesNothing) {
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(error)));
         EXPECT_THAT(Scenes::Roots(), ElementsAre());
     }
+}
+
+// What looks like a slip above, where it means something.
+TEST_F(TemplateTest, TwinsOfPiecesOrOfARepeatNamesAlikeApartAndEndMarkersPass) {
+    const Ref<SceneObject> root = Place(R"(---
+# Two uses of one piece side by side take its name, and one name may stand under two parents.
+objects:
+  - {use: row}
+  - {use: row}
+  - {name: Left, objects: [{name: Wheel}]}
+  - {name: Right, objects: [{name: Wheel, scale: [-1, 1, 0]}], Sample: {aim: Right/Wheel}}
+  - {name: "Caf\u00e9 \u5496\u5561"}
+  # The copies of a repeat are alike on purpose.
+  - {repeat: 2, name: Cup}
+...
+# and a comment after the end
+)");
+    ASSERT_TRUE(root);
+    EXPECT_THAT(TakeErrors(), ElementsAre());
+    EXPECT_EQ(root->Child(3)->Get<Sample>()->aim, root->Child(3)->Child(0));
+    EXPECT_EQ(root->Child(4)->Name(), "Café 咖啡");
 }
 
 // An item past the end of a list, where the code counted on more than it declared, fails the one callback as an unset

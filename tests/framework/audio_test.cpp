@@ -31,14 +31,18 @@ TEST_F(AudioTest, EffectsShareThirtySourcesAndFreeThemWhenTheyEnd) {
 }
 
 struct PlaysAKazoo final : Component {
-    void Created() override { SEManager::Instance()->PlaySE("Kazoo"); }
+    void Created() override {
+        SEManager::Instance()->PlaySE("Kazoo");
+        BGMManager::Instance()->PlayBGM("Kazoo March");
+    }
 };
 
-TEST_F(AudioTest, AnEffectThatDoesNotExistIsAnErrorThatSaysWhoAskedForIt) {
+TEST_F(AudioTest, AnEffectOrMusicThatDoesNotExistIsAnErrorThatSaysWhoAskedForIt) {
     SEManager::Instance()->PlaySE("Kazoo");
     SceneObject::Create("Band")->Add<PlaysAKazoo>();
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("there is no sound effect \"Kazoo\"",
-                                                   "PlaysAKazoo on Band: there is no sound effect \"Kazoo\""));
+                                                   "PlaysAKazoo on Band: there is no sound effect \"Kazoo\"",
+                                                   "PlaysAKazoo on Band: there is no music \"Kazoo March\""));
 }
 
 TEST_F(AudioTest, ADelayedEffectFollowsTheMuteSettingOfWhenItIsDue) {

@@ -45,6 +45,10 @@ expect 1 's/use: target/use: targte/' '"findings":["stages/case.yaml:8: unknown 
 expect 1 's/use: target,/use: target, loot: maybe,/' '"findings":["stages/case.yaml:8: "loot" is yes or no: expected true or false, found "maybe""]'
 expect 1 's/^Stage: {}/&\nAudioSource: {sound: Audio\/SE\/Bang}/' '"findings":["stages/case.yaml:4: there is no sound "Audio/SE/Bang""]'
 expect 1 's/^Stage: {}/&\nStone: {}/' 'needs "_wall", which is not set"]'
+# A file of nothing but comments, and taps that no run could make.
+expect 1 's/^[^#].*//' '"findings":["stages/case.yaml:1: the file holds only comments"]'
+expect 1 's/\[\[1, Prop\]\]/[[-0.5, Prop]]/' "stages/case.yaml:12: a tap comes from 0 s to the run's end at 60 s, not at -0.5 s"
+expect 1 's/\[\[1, Prop\]\]/[[1, Prop], [75, Prop]]/' "stages/case.yaml:12: a tap comes from 0 s to the run's end at 60 s, not at 75 s"
 # A huge value is one finding that quotes its start, and sorting the findings does not overflow the stack.
 expect 1 "s/size: \[40, 1, 10\]/size: [40, 1, $(printf '9%.0s' {1..50000})]/" \
     'stages/case.yaml:5: expected a finite number, found "9999999999999999999999999999999999999999..." (50000 characters)'
@@ -62,6 +66,9 @@ keyed='s/\[-6, 0\]/[-9, 0]/g; s/\[2.5, Prop\]/[{when: {watched: Enemy, at: [-1.5
 expect 0 "$keyed" '"ok":true'
 expect 1 "$keyed; s/after: 0.3/after: 0.65/" 'rule 2 (stages/case.yaml:16): route "win" ends in NONE on seed 2 with its taps off by +0.12 s'
 expect 1 "$keyed; s/after: 0.3/after: -1/" 'stages/case.yaml:16: a tap cannot come before its cue'
+expect 1 "$keyed; s/after: 0.3/after: 61/" "stages/case.yaml:16: a tap so long after its cue comes after the run's end"
+expect 1 "$keyed; s/size: \[1, 4, 4\]/size: [1, -4, 4]/" "stages/case.yaml:16: a cue's box is more than 0 on every axis"
+expect 1 's/size: 1.6/size: 0/' 'stages/case.yaml:14: "size" is more than 0, not 0'
 # A marker that stands from the start tells the player to tap before he comes.
 expect 1 's/^hints: .*/hints: [Prop]/' \
     'rule 5 (stages/case.yaml:16): route "win" fails with tap 1 ("Prop") made at 0.05 s (NONE)'

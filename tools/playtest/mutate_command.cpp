@@ -1,5 +1,6 @@
 // Slips made on purpose in every stage's template, each played in a process of its own: whatever the slip, the game
-// must neither crash nor hang, and every error must name its file and line.
+// must neither crash nor hang, and every error must name its file and line. A slip that is a fault wherever it is
+// made, such as a second document or a negative mass, must also be refused.
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -33,12 +34,24 @@ enum class Mistake {
     ListEmptied,
     ListCutShort,
     KeyLost,
+    // Each of these is a fault wherever it is made, so a mutant of one of them that passes is a finding too.
+    SecondDocument,
+    EndMarker,
+    CommentsOnly,
+    NulByte,
+    InvalidBytes,
+    SizeNotPositive,
+    TapOutOfTime,
+    SlashInName,
     Count
 };
 
+constexpr auto kFirstFault = Mistake::SecondDocument;
+
 constexpr std::array<const char*, static_cast<size_t>(Mistake::Count)> kSlipNames{
-    "line lost",       "line doubled", "line moved in", "lines swapped",  "value replaced",
-    "value made huge", "file cut",     "list emptied",  "list cut short", "key lost"};
+    "line lost",     "line doubled", "line moved in",  "lines swapped",     "value replaced",  "value made huge",
+    "file cut",      "list emptied", "list cut short", "key lost",          "second document", "end marker",
+    "comments only", "NUL byte",     "invalid bytes",  "size not positive", "tap out of time", "slash in name"};
 
 /// What a slip or an attack puts in place of a value.
 constexpr std::array kValues{
@@ -81,9 +94,142 @@ std::vector<size_t> PlacesOf(const std::string& text, std::string_view what) {
     return places;
 }
 
-/// One slip. A list or key slip where the file has none falls back to a line lost.
-std::string Mutate(const std::string& text, Mistake slip, RandomStream& random) {
+bool HoldsValue(std::string_view line) {
+    const size_t start = line.find_first_not_of(' ');
+    return start != std::string_view::npos && line[start] != '#';
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + '\n';
+    return text;
+}
+
+/// The places at which the values of these keys start, as "key: value" or "{key: value".
+std::vector<size_t> ValuesOf(const std::string& text, std::initializer_list<std::string_view> keys) {
+    std::vector<size_t> values;
+    for (const std::string_view key : keys) {
+        for (const size_t at : PlacesOf(text, fmt::format("{}: ", key))) {
+            const bool wholeKey = at == 0 || text[at - 1] == ' ' || text[at - 1] == '{';
+            if (wholeKey) values.push_back(at + key.size() + 2);
+        }
+    }
+    return values;
+}
+
+/// Where the value that starts at `from` ends: at a comma, a bracket that closes it or the end of the line.
+size_t ValueEnd(const std::string& text, size_t from) {
+    if (from < text.size() && (text[from] == '[' || text[from] == '{')) return Closing(text, from) + 1;
+    return std::min(text.find_first_of(",}]\n", from), text.size());
+}
+
+/// The sizes that must be more than 0: those of components written in brackets, and of the routes' cues.
+std::vector<size_t> SizesOf(const std::string& text) {
+    std::vector<size_t> sizes;
+    for (const char* component : {"RigidBody: {", "BoxCollider: {", "SphereCollider: {", "CapsuleCollider: {",
+                                  "CylinderCollider: {", "RopeTapArea: {", "when: {"}) {
+        for (const size_t open : PlacesOf(text, component)) {
+            const size_t close = Closing(text, open + std::string_view(component).size() - 1);
+            const std::string inside = text.substr(0, close);
+            for (const size_t value : ValuesOf(inside, {"mass", "size", "radius", "height"})) {
+                if (value > open) sizes.push_back(value);
+            }
+        }
+    }
+    return sizes;
+}
+
+/// The seconds of the taps of the routes, as the "1" of "[[1, Prop]]": the first items of the lists in a `taps`.
+std::vector<size_t> TapTimesOf(const std::string& text) {
+    std::vector<size_t> times;
+    const size_t routes = text.starts_with("routes:") ? 0 : text.find("\nroutes:");
+    if (routes == std::string::npos) return times;
+    for (const size_t taps : PlacesOf(text.substr(routes), "taps: [")) {
+        const size_t open = routes + taps + 6;
+        const size_t close = Closing(text, open);
+        int depth = 0;
+        for (size_t at = open; at < close; ++at) {
+            depth += text[at] == '[' || text[at] == '{' ? 1 : text[at] == ']' || text[at] == '}' ? -1 : 0;
+            const char next = text[at + 1];
+            if (depth == 2 && text[at] == '[' && (std::isdigit(static_cast<unsigned char>(next)) || next == '-'))
+                times.push_back(at + 1);
+        }
+    }
+    return times;
+}
+
+/// One of the slips that are faults wherever they are made, or nothing where the file has no place for it.
+std::optional<std::string> MakeFault(const std::string& text, Mistake slip, RandomStream& random) {
     const auto pick = [&](size_t count) { return static_cast<size_t>(random.Range(0, static_cast<int>(count))); };
+    std::vector<std::string> lines = LinesOf(text);
+    // Before a line that holds a value, and after the first, so that something always follows.
+    std::vector<size_t> before;
+    for (size_t at = 1; at < lines.size(); ++at) {
+        if (HoldsValue(lines[at])) before.push_back(at);
+    }
+    const auto insert = [&](size_t at, std::string_view what) {
+        return text.substr(0, at) + std::string(what) + text.substr(at);
+    };
+    const auto replace = [&](size_t at, std::string_view with) {
+        return text.substr(0, at) + std::string(with) + text.substr(ValueEnd(text, at));
+    };
+    switch (slip) {
+        case Mistake::SecondDocument:
+        case Mistake::EndMarker: {
+            if (before.empty()) return std::nullopt;
+            const size_t at = before[pick(before.size())];
+            lines.insert(lines.begin() + static_cast<long>(at), slip == Mistake::EndMarker ? "..." : "---");
+            return Joined(lines);
+        }
+        case Mistake::CommentsOnly: {
+            std::erase_if(lines, [](const std::string& line) { return HoldsValue(line); });
+            return Joined(lines);
+        }
+        case Mistake::NulByte:
+        case Mistake::InvalidBytes: {
+            const std::vector<size_t> names = ValuesOf(text, {"name", "title"});
+            if (names.empty()) return std::nullopt;
+            const size_t at = names[pick(names.size())];
+            if (slip == Mistake::NulByte) {
+                // The byte itself, or an escape that makes it.
+                return random.Range(0, 2) == 0 ? insert(at + 1, std::string_view("\0", 1))
+                                               : replace(at, "\"Ghost\\0\"");
+            }
+            constexpr std::array<std::string_view, 5> kBytes{"\xFF", "\xC3", "\xC0\xAF", "\xED\xA0\x80",
+                                                             "\xF5\x80\x80\x80"};
+            return insert(at + 1, kBytes[pick(kBytes.size())]);
+        }
+        case Mistake::SizeNotPositive: {
+            const std::vector<size_t> sizes = SizesOf(text);
+            if (sizes.empty()) return std::nullopt;
+            constexpr std::array kSizes{"0", "-0.5", "[-1, 1, 1]", "[1, 0, 1]", "-1e-6"};
+            return replace(sizes[pick(sizes.size())], kSizes[pick(kSizes.size())]);
+        }
+        case Mistake::TapOutOfTime: {
+            const std::vector<size_t> times = TapTimesOf(text);
+            if (times.empty()) return std::nullopt;
+            constexpr std::array kTimes{"-0.5", "-30", "60.5", "75", "1e6"};
+            return replace(times[pick(times.size())], kTimes[pick(kTimes.size())]);
+        }
+        case Mistake::SlashInName: {
+            const std::vector<size_t> names = ValuesOf(text, {"name"});
+            if (names.empty()) return std::nullopt;
+            return insert(names[pick(names.size())] + 1, "/");
+        }
+        default: return std::nullopt;
+    }
+}
+
+/// One slip. A slip where the file has no place for it falls back to a line lost, and then `isFault` is false.
+std::string Mutate(const std::string& text, Mistake slip, RandomStream& random, bool& isFault) {
+    const auto pick = [&](size_t count) { return static_cast<size_t>(random.Range(0, static_cast<int>(count))); };
+    isFault = false;
+    if (slip >= kFirstFault) {
+        if (std::optional<std::string> faulty = MakeFault(text, slip, random)) {
+            isFault = true;
+            return *faulty;
+        }
+    }
     if (slip == Mistake::ListEmptied || slip == Mistake::ListCutShort) {
         const std::vector<size_t> lists = PlacesOf(text, ": [");
         if (!lists.empty()) {
@@ -172,6 +318,8 @@ void PlayMutant(const std::string& file, const std::string& out, float seconds) 
 struct Mutant {
     int stage;
     Mistake slip;
+    /// The slip is a fault wherever it is made, so the mutant must be refused.
+    bool isFault;
     std::string file;
     std::chrono::steady_clock::time_point started;
 };
@@ -190,7 +338,9 @@ bool MutateStages(int count, uint64_t seed, int jobs, float seconds, const std::
     std::map<pid_t, Mutant> running;
     std::array<int, static_cast<size_t>(Mistake::Count)> bySlip{};
     std::array<int, static_cast<size_t>(Mistake::Count)> foundBySlip{};
-    int crashes = 0, hangs = 0, findings = 0, placeless = 0, faulty = 0;
+    std::array<int, static_cast<size_t>(Mistake::Count)> faultsBySlip{};
+    std::array<int, static_cast<size_t>(Mistake::Count)> acceptedBySlip{};
+    int crashes = 0, hangs = 0, findings = 0, placeless = 0, faulty = 0, accepted = 0;
     Json examples = Json::array();
     const auto note = [&](const Mutant& mutant, const std::string& what) {
         Json example{{"stage", mutant.stage}, {"slip", kSlipNames[static_cast<size_t>(mutant.slip)]}, {"what", what}};
@@ -214,15 +364,17 @@ bool MutateStages(int count, uint64_t seed, int jobs, float seconds, const std::
             const fs::path place = folder / std::to_string(started);
             fs::create_directories(place);
             const std::string file = (place / fmt::format("Stage_{}.yaml", number)).string();
-            std::ofstream(file) << Mutate(texts[number], slip, random);
+            bool isFault = false;
+            std::ofstream(file) << Mutate(texts[number], slip, random, isFault);
             const pid_t worker = fork();
             if (worker < 0) throw std::runtime_error("cannot start another process");
             if (worker == 0) {
                 PlayMutant(file, file + ".findings", seconds);
                 std::_Exit(0);
             }
-            running[worker] = {number, slip, file, std::chrono::steady_clock::now()};
+            running[worker] = {number, slip, isFault, file, std::chrono::steady_clock::now()};
             ++bySlip[static_cast<size_t>(slip)];
+            faultsBySlip[static_cast<size_t>(slip)] += isFault;
             ++started;
             continue;
         }
@@ -255,6 +407,11 @@ bool MutateStages(int count, uint64_t seed, int jobs, float seconds, const std::
             }
             faulty += any;
             foundBySlip[static_cast<size_t>(mutant.slip)] += any;
+            if (mutant.isFault && !any) {
+                ++accepted;
+                ++acceptedBySlip[static_cast<size_t>(mutant.slip)];
+                note(mutant, "a fault passed without an error");
+            }
         }
         fs::remove_all(fs::path(mutant.file).parent_path());
         ShowProgress(++done, static_cast<size_t>(count));
@@ -262,8 +419,13 @@ bool MutateStages(int count, uint64_t seed, int jobs, float seconds, const std::
     fs::remove_all(folder);
 
     Json slips = Json::object();
-    for (size_t kind = 0; kind < bySlip.size(); ++kind)
+    for (size_t kind = 0; kind < bySlip.size(); ++kind) {
         slips[kSlipNames[kind]] = {{"mutants", bySlip[kind]}, {"with findings", foundBySlip[kind]}};
+        if (kind >= static_cast<size_t>(kFirstFault)) {
+            slips[kSlipNames[kind]]["faults made"] = faultsBySlip[kind];
+            slips[kSlipNames[kind]]["faults accepted"] = acceptedBySlip[kind];
+        }
+    }
     Report({{"mutants", count},
             {"stages", numbers.size()},
             {"slips", slips},
@@ -272,6 +434,7 @@ bool MutateStages(int count, uint64_t seed, int jobs, float seconds, const std::
             {"mutants with findings", faulty},
             {"findings", findings},
             {"findings without a place", placeless},
+            {"faults accepted", accepted},
             {"examples", examples}});
-    return crashes == 0 && hangs == 0 && placeless == 0;
+    return crashes == 0 && hangs == 0 && placeless == 0 && accepted == 0;
 }

@@ -18,7 +18,7 @@ struct Slip {
 };
 
 struct RouteOptions {
-    float maxSeconds = 60;
+    float maxSeconds = Route::kLongestRun;
     std::vector<Slip> slips;
     /// Called with each tap's index just before it is made, and with no aim if its target is not there.
     std::function<void(size_t index, const std::optional<Aim>& aim)> beforeTap;

@@ -33,9 +33,19 @@ Cue ReadCue(const Data& data) {
     const Data zone = data["when"];
     zone.AllowKeys({"watched", "at", "size"});
     Cue cue{.watched = zone["watched"].Text(), .at = Read<Vec3>(zone["at"])};
-    if (zone.Has("size")) cue.size = Read<Vec3>(zone["size"]);
+    if (zone.Has("size")) {
+        cue.size = Read<Vec3>(zone["size"]);
+        // As a hint's zone, `[x, y]` lies flat in the plane of play.
+        const Data size = zone["size"];
+        for (const Data& number : size.IsList() ? size.Items() : std::vector{size}) {
+            if (!(number.Float() > 0)) number.Fail("a cue's box is more than 0 on every axis");
+        }
+    }
     if (data.Has("after")) cue.after = data["after"].Float();
     if (cue.after < 0) data.Fail("a tap cannot come before its cue");
+    if (cue.after > Route::kLongestRun)
+        data["after"].Fail(
+            fmt::format("a tap so long after its cue comes after the run's end at {} s", Route::kLongestRun));
     return cue;
 }
 
@@ -45,6 +55,11 @@ Tap ReadTap(const Data& data) {
         tap.cue = ReadCue(data[0]);
     } else {
         tap.seconds = data[0].Float();
+        // Play begins at 0 and a route is played for so long, so a tap outside would never be made.
+        if (tap.seconds < 0 || tap.seconds > Route::kLongestRun) {
+            data[0].Fail(fmt::format("a tap comes from 0 s to the run's end at {} s, not at {} s", Route::kLongestRun,
+                                     tap.seconds));
+        }
     }
     if (data[1].IsList()) {
         tap.offset = Read<Vec3>(data[1]);

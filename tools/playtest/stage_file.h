@@ -47,6 +47,9 @@ struct Tap {
 };
 
 struct Route {
+    /// How long a route is played for at most, from the start tap on.
+    static constexpr float kLongestRun = 60;
+
     std::string name;
     std::vector<Tap> taps;
     Outcome expected = Outcome::None;

@@ -79,11 +79,33 @@ public:
         if (root.IsMap() && root.Size() == 1 && root.Has("use")) _ownPieces = 1;
         Apply(root, 0, {});
         if (!root.Has("name")) Plan(0).name = name;
+        RefuseTwins();
         return std::move(_blueprint);
     }
 
 private:
     Blueprint::ObjectPlan& Plan(int index) { return _blueprint.objects[index]; }
+
+    /// Two objects side by side that one file names alike: no name or path could tell them apart, so one of them is
+    /// surely a slip, such as a line written twice. The copies of one `repeat` are meant to be alike, as those that a
+    /// script knows by their name are, and they share the very name that was written.
+    void RefuseTwins() {
+        for (const Blueprint::ObjectPlan& parent : _blueprint.objects) {
+            std::map<std::string_view, const Data*> named;
+            for (const int child : parent.children) {
+                const Blueprint::ObjectPlan& object = Plan(child);
+                if (object.namedAt.IsNull() || object.name != object.namedAt.Text()) continue;
+                const auto [first, added] = named.emplace(object.name, &object.namedAt);
+                const bool copies = &first->second->Text() == &object.namedAt.Text();
+                if (!added && !copies && first->second->Scope() == object.namedAt.Scope()) {
+                    object.namedAt.Fail(
+                        fmt::format("a second object beside the first is named \"{}\" ({}), and no "
+                                    "name or path could tell them apart",
+                                    object.name, first->second->Where()));
+                }
+            }
+        }
+    }
 
     int NewScope(int root) {
         _blueprint.scopeRoots.push_back(root);
@@ -144,10 +166,18 @@ private:
 
     void ApplyObjectKey(std::string_view key, const Data& value, int index) {
         if (key == "name") {
-            if (value.Text().size() > Data::kLongestName)
+            const std::string& name = value.Text();
+            if (name.size() > Data::kLongestName)
+                value.Fail(fmt::format("a name has at most {} characters, not {}", Data::kLongestName, name.size()));
+            // A path is taken apart at its slashes, so no field could ever reach such an object.
+            if (name.find('/') != std::string::npos || name == "." || name == "..")
                 value.Fail(
-                    fmt::format("a name has at most {} characters, not {}", Data::kLongestName, value.Text().size()));
-            Plan(index).name = value.Text();
+                    fmt::format("the name \"{}\" would be read as a path: a name holds no \"/\", and is not "
+                                "\".\" or \"..\"",
+                                name));
+            Plan(index).name = name;
+            // Only a name that the object's own file gives it is that file's to keep apart from its neighbours'.
+            Plan(index).namedAt = value.Scope() == Plan(index).declaredIn ? value : Data();
         }
         if (key == "tag") Plan(index).tag = value.Text();
         if (key == "layer") Plan(index).layer = ReadLayer(value);

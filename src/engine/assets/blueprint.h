@@ -27,6 +27,8 @@ struct Blueprint {
         int declaredIn = 0;
         /// Where the template that is placed uses the piece that this object belongs to, if it does.
         Data usedAt;
+        /// The name as the file that lists the object wrote it; null if it has another's name or the default.
+        Data namedAt;
     };
 
     /// The text of a fault in a piece that the placed template uses at `usedAt`: the template's line comes first.

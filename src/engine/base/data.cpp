@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <yaml-cpp/depthguard.h>
+#include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <numeric>
 #include <set>
+#include <sstream>
 
 struct Data::Node {
     enum class Kind : uint8_t { Null, Scalar, List, Map };
@@ -92,6 +94,75 @@ int LineTooDeep(std::string_view text, int deepest) {
     return line;
 }
 
+/// How long a valid UTF-8 sequence at the start of `text` is, or 0 if it is not one: overlong forms, halves of
+/// surrogate pairs and code points past U+10FFFF included.
+size_t Utf8Length(std::string_view text) {
+    const auto byte = [&](size_t at) { return at < text.size() ? static_cast<unsigned char>(text[at]) : 0u; };
+    const unsigned lead = byte(0);
+    if (lead < 0x80) return 1;
+    const size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                          : lead >= 0xE0 && lead <= 0xEF ? 3
+                          : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                         : 0;
+    if (length == 0) return 0;
+    for (size_t at = 1; at < length; ++at) {
+        if ((byte(at) & 0xC0) != 0x80) return 0;
+    }
+    const unsigned second = byte(1);
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) || (lead == 0xF0 && second < 0x90) ||
+        (lead == 0xF4 && second >= 0x90))
+        return 0;
+    return length;
+}
+
+/// What is wrong with the first character of `text` that no data file may hold, if it is one: a control character
+/// other than a tab or a line break, or bytes that are not UTF-8. Sets `length` to the character's length.
+std::optional<std::string> Unwritable(std::string_view text, size_t& length) {
+    length = Utf8Length(text);
+    if (length == 0) return "bytes that are not UTF-8";
+    const auto letter = static_cast<unsigned char>(text.front());
+    if ((letter < 0x20 && letter != '\t' && letter != '\n' && letter != '\r') || letter == 0x7F)
+        return fmt::format("the control character {:#04x}", letter);
+    return std::nullopt;
+}
+
+/// The line and the fault of the first character in `text` that no data file may hold.
+std::optional<std::pair<int, std::string>> FirstUnwritable(std::string_view text) {
+    int line = 1;
+    for (size_t at = 0, length = 0; at < text.size(); at += length) {
+        if (const auto fault = Unwritable(text.substr(at), length)) return std::pair(line, *fault);
+        line += text[at] == '\n';
+    }
+    return std::nullopt;
+}
+
+/// Sees where the documents of a stream begin.
+class DocumentStarts final : public YAML::EventHandler {
+public:
+    std::vector<int> lines;
+
+    void OnDocumentStart(const YAML::Mark& mark) override { lines.push_back(mark.line + 1); }
+    void OnDocumentEnd() override {}
+    void OnNull(const YAML::Mark&, YAML::anchor_t) override {}
+    void OnAlias(const YAML::Mark&, YAML::anchor_t) override {}
+    void OnScalar(const YAML::Mark&, const std::string&, YAML::anchor_t, const std::string&) override {}
+    void OnSequenceStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {}
+    void OnSequenceEnd() override {}
+    void OnMapStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {}
+    void OnMapEnd() override {}
+};
+
+/// The text of a line, from 1; empty past the last.
+std::string_view LineOf(std::string_view text, int line) {
+    size_t start = 0;
+    for (int at = 1; at < line; ++at) {
+        start = text.find('\n', start);
+        if (start == std::string_view::npos) return {};
+        ++start;
+    }
+    return text.substr(start, text.find('\n', start) - start);
+}
+
 /// File names are few, so they are kept for good and every value just points at its own.
 const std::string* InternFileName(std::string_view file) {
     static std::set<std::string, std::less<>> names;
@@ -108,8 +179,20 @@ public:
     explicit DataParser(std::string_view file) : _file(InternFileName(file)) {}
 
     Data Parse(std::string_view text) {
+        // Parsing takes a few hundred times the file's size, so a huge file is turned away before it is read.
+        if (text.size() > kLongestFile) {
+            const auto lines = std::ranges::count(text.substr(0, kLongestFile), '\n');
+            Place(static_cast<int>(lines) + 1)
+                .Fail(fmt::format("the file goes on here past {} kB, the most that a data file may have",
+                                  kLongestFile / 1024));
+        }
+        if (const auto unwritable = FirstUnwritable(text))
+            Place(unwritable->first).Fail(fmt::format("the file holds {} here", unwritable->second));
         try {
-            return Convert(YAML::Load(std::string(text)), 1, 0);
+            const std::vector<YAML::Node> documents = YAML::LoadAll(std::string(text));
+            if (documents.size() > 1) FailSecondDocument(text);
+            if (documents.empty() || documents.front().IsNull()) FailEmpty(text);
+            return Convert(documents.front(), 1, 0);
         } catch (const YAML::DeepRecursion&) {
             // The parser's own guard goes far deeper than ours, and names no useful line.
             Place(LineTooDeep(text, kMaxDepth)).Fail(kTooDeep);
@@ -144,10 +227,42 @@ public:
     }
 
 private:
+    /// Some twenty times the largest file that the game has, and what parsing it takes stays well below 100 MB.
+    static constexpr size_t kLongestFile = 256 * 1024;
     // Aliases can make a short file endless or enormous.
     static constexpr int kMaxDepth = 64;
     static constexpr int kMaxValues = 200'000;
     static constexpr const char* kTooDeep = "the file is nested too deeply here";
+
+    /// A file is one document: whatever follows a second "---", or an end marker "...", would be dropped unseen.
+    [[noreturn]] void FailSecondDocument(std::string_view text) const {
+        std::istringstream stream{std::string(text)};
+        YAML::Parser parser(stream);
+        DocumentStarts starts;
+        while (parser.HandleNextDocument(starts)) {
+        }
+        const int line = starts.lines.size() > 1 ? starts.lines[1] : 1;
+        Place(line).Fail(LineOf(text, line).starts_with("---")
+                             ? "a second document starts here, and a file holds only one"
+                             : "the file goes on after its end marker \"...\"");
+    }
+
+    /// A file of nothing but comments, or of `~`, is a slip too: the file that was meant is something else.
+    [[noreturn]] void FailEmpty(std::string_view text) const {
+        std::optional<int> comment;
+        int line = 0;
+        for (std::string_view rest = text; !rest.empty();) {
+            ++line;
+            const size_t end = rest.find('\n');
+            const std::string_view row = rest.substr(0, end);
+            rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+            const size_t start = row.find_first_not_of(" \t\r");
+            if (start == std::string_view::npos) continue;
+            if (row[start] != '#') Place(line).Fail("the file holds no value");
+            if (!comment) comment = line;
+        }
+        Place(comment.value_or(1)).Fail(comment ? "the file holds only comments" : "the file is empty");
+    }
 
     Data Place(int line) const {
         Data place;
@@ -161,7 +276,13 @@ private:
         if (depth > kMaxDepth) place.Fail(kTooDeep);
         if (++_values > kMaxValues) place.Fail("the file has too many values");
         if (yaml.IsScalar()) {
-            Data scalar = Make(Kind::Scalar, yaml.Scalar(), {}, place);
+            // An escape in quotes can make what the file itself may not hold.
+            const std::string& text = yaml.Scalar();
+            for (size_t at = 0, length = 0; at < text.size(); at += length) {
+                if (const auto fault = Unwritable(std::string_view(text).substr(at), length))
+                    place.Fail(fmt::format("this text holds {}", *fault));
+            }
+            Data scalar = Make(Kind::Scalar, text, {}, place);
             // The parser tags a scalar in quotes "!", and a plain one "?".
             std::const_pointer_cast<Data::Node>(scalar._node)->quoted = yaml.Tag() == "!";
             return scalar;

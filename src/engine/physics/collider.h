@@ -94,7 +94,7 @@ private:
     FittedShape Fit(Vec3 scale) const override;
 
     Vec3 _size{1};
-    FIELDS(_size)
+    POSITIVE_FIELDS(_size)
 };
 
 /// Stays round: it takes its object's largest scale.
@@ -107,7 +107,7 @@ private:
     FittedShape Fit(Vec3 scale) const override;
 
     float _radius = 0.5f;
-    FIELDS(_radius)
+    POSITIVE_FIELDS(_radius)
 };
 
 /// What capsules and cylinders share.
@@ -125,7 +125,8 @@ private:
     float _radius = 0.5f;
     float _height = 1;
     ColliderAxis _axis = ColliderAxis::Y;
-    FIELDS(_radius, _height, _axis)
+    POSITIVE_FIELDS(_radius, _height)
+    FIELDS(_axis)
 };
 
 class CapsuleCollider final : public RoundCollider {

@@ -100,7 +100,8 @@ private:
     Vec3 _velocity{};
     Vec3 _spin{};
     bool _reportsAllCollisions = false;
-    FIELDS(_kinematic, _gravity, _mass, _freeze, _drag, _spinDrag, _velocity, _spin, _reportsAllCollisions)
+    FIELDS(_kinematic, _gravity, _freeze, _drag, _spinDrag, _velocity, _spin, _reportsAllCollisions)
+    POSITIVE_FIELDS(_mass)
     CALLS(SetKinematic, SetGravity, SetMass, SetFrozen, SetVelocity, SetSpin, Halt, AddImpulse)
 
     std::optional<Pushes> _pushes;

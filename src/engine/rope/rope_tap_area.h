@@ -17,5 +17,5 @@ private:
 
     /// In the world, whatever the scale.
     float _radius = 0.6f;
-    FIELDS(_radius)
+    POSITIVE_FIELDS(_radius)
 };

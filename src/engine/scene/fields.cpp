@@ -157,6 +157,12 @@ void FieldList::Read(const Data& map, const Names& names) const {
             key.FailUnknown("field", key.Text(), valid);
         }
         field->type->read(value, field->value, names);
+        if (!field->positive) continue;
+        for (const Data& number : value.IsList() ? value.Items() : std::vector{value}) {
+            if (number.Float() > 0) continue;
+            const char* axes = value.IsList() ? " on every axis" : "";
+            number.Fail(fmt::format("\"{}\" is more than 0{}, not {}", key.Text(), axes, number.Text()));
+        }
     }
 }
 

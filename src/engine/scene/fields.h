@@ -195,6 +195,15 @@ public:
         (_fields.push_back({TakeName(names), &fields, &kFieldType<T>, true}), ...);
     }
 
+    /// The same, for a size or an amount of which only more than 0 means anything: a number, or each number written
+    /// for a vector. The z that `[x, y]` leaves out is 0, as ever, for what lies flat in the plane of play.
+    template <class... T>
+    void AddPositive(std::string_view names, T&... fields) {
+        static_assert(((std::is_same_v<T, float> || std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3>)&&...),
+                      "only a number or a vector is more than 0");
+        (_fields.push_back({TakeName(names), &fields, &kFieldType<T>, false, true}), ...);
+    }
+
     template <class Self, class Result, class Class>
     void AddMethod(std::string_view name, Self* self, Result (Class::*method)()) {
         _methods.push_back(
@@ -236,6 +245,8 @@ private:
         void* value;
         const FieldType* type;
         bool optional;
+        /// Every number written for it must be more than 0.
+        bool positive = false;
     };
 
     template <class T>
@@ -303,6 +314,11 @@ private:
 #define OPTIONAL_FIELDS(...)                          \
     FieldGroup NAME_WITH_LINE(_optionalFieldsOfLine){ \
         *this, [this](FieldList& fieldList) { fieldList.AddOptional(#__VA_ARGS__, __VA_ARGS__); }};
+
+/// In a component: sizes and amounts, numbers or vectors, that a template may set only to more than 0.
+#define POSITIVE_FIELDS(...)                          \
+    FieldGroup NAME_WITH_LINE(_positiveFieldsOfLine){ \
+        *this, [this](FieldList& fieldList) { fieldList.AddPositive(#__VA_ARGS__, __VA_ARGS__); }};
 
 /// In a component: up to 20 methods, of no argument or one and not overloaded, that data and messages may call by name.
 #define CALLS(...)                                 \

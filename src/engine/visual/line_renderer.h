@@ -26,5 +26,6 @@ private:
     Color _color{0.878f, 0.753f, 0.541f};
     /// Shows the spiral lay of a rope.
     bool _twisted = true;
-    FIELDS(_strands, _radius, _color, _twisted)
+    FIELDS(_strands, _color, _twisted)
+    POSITIVE_FIELDS(_radius)
 };

@@ -11,7 +11,7 @@ public:
 private:
     /// Of a ball round the object's origin that holds all of it.
     float _radius = 1;
-    FIELDS(_radius)
+    POSITIVE_FIELDS(_radius)
 
     bool _inView = false;
 };

@@ -14,7 +14,11 @@ void BGMManager::Init() {
 void BGMManager::PlayBGM(std::string bgmName) {
     if (bgmName.empty()) return Log::Warning("BGM名空です。");
     const std::shared_ptr<const AudioClip> clip = FindClip(bgmName);
-    if (!clip) return Log::Warning("{}という名前のBGMがありません", bgmName);
+    // As for a sound effect, a name that no clip bears is a slip in a script, and the checks should catch it.
+    if (!clip) {
+        const std::string caller = RunningComponentPlace();
+        return Log::Error("{}there is no music \"{}\"", caller.empty() ? "" : caller + ": ", bgmName);
+    }
 
     _lastBGMName = std::move(bgmName);
     if (_isMute || (Source()->IsPlaying() && Source()->Clip() == clip)) return;

@@ -20,7 +20,8 @@ class HintZone final : public Component {
     std::optional<float> _facing;
     /// The step of the hint that it still waits for, or 0.
     int _step = 0;
-    FIELDS(_watched, _alsoWatched, _at, _size, _lead, _facing, _step)
+    FIELDS(_watched, _alsoWatched, _at, _lead, _facing, _step)
+    POSITIVE_FIELDS(_size)
 
     /// Where each watched object stood in the last frame, the first one's first.
     std::vector<Vec3> _lastPositions;
