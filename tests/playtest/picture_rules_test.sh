@@ -45,4 +45,16 @@ expect 1 "$objects"'  - {name: Banner, at: [0, 15.2], model: [{box: [16, 1.2, 0.
 # Red is for what kills.
 expect 1 "$objects"'  - {name: Chest, at: [1.8, 0.5, 2.8], BoxCollider: {}, model: [{box: 1, color: red}]}' \
     '"Chest" is drawn red, at pixel'
+# Blasts tell the truth: as the villain dies a fireball goes up around an onlooker, who lives; around a charge, which
+# stays whole; and with a ball that kills far beyond the fire.
+boom='  - {name: Boom, use: explosion, at: [-4, 1.2, -1.6], active: false}'
+limp='s/speed: 1.6}}/speed: 1.6}, whenLimp: {show: Boom}}/'
+expect 1 "$objects$boom"'\
+  - {name: Onlooker, use: bystander, at: [-4, 0, -1.6], rotate: [0, 160, 0]}
+'"$limp" 'rule 10 (stages/case.yaml): on route "win", at 750x1334, at 2.3 s: the person to spare "Onlooker" is drawn inside the fireball of Boom'
+expect 1 "$objects$boom"'\
+  - {name: Spare, use: tnt, at: [-4, 0.7, -1.6], shoot: false}
+'"$limp" 'the charge "Spare" is drawn inside the fireball of Boom (-4.00, 1.20, -1.60), 0.5 m from its middle'
+expect 1 "$objects${boom%\}}, objects: [{use: blast_zone, radius: 6, active: true}]}"$'\n'"$limp" \
+    'm from its middle, but what kills in it reaches 6.0 m'
 exit "$failures"
