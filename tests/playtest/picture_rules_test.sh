@@ -56,5 +56,5 @@ expect 1 "$objects$boom"'\
   - {name: Spare, use: tnt, at: [-4, 0.7, -1.6], shoot: false}
 '"$limp" 'the charge "Spare" is drawn inside the fireball of Boom (-4.00, 1.20, -1.60), 0.5 m from its middle'
 expect 1 "$objects${boom%\}}, objects: [{use: blast_zone, radius: 6, active: true}]}"$'\n'"$limp" \
-    'm from its middle, but what kills in it reaches 6.0 m'
+    'm from its middle, but what kills in it reaches 6.0 m on average'
 exit "$failures"

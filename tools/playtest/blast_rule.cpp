@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -36,6 +38,11 @@ constexpr float kFireShare = 0.9f;
 constexpr float kMoment = 0.5f;
 /// How long after a blast begins what kills may still come, in seconds: a blast kills in its first 0.3 s.
 constexpr float kKillingSeconds = 0.4f;
+/// What kills is measured along so many ways out from a blast's middle, in steps of so many metres, and looked for
+/// at least so far out.
+constexpr size_t kWays = 8;
+constexpr float kReachStep = 0.1f;
+constexpr float kLeastSearch = 6;
 /// How far a charge must move to count as thrown, in metres.
 constexpr float kThrown = 0.2f;
 /// The kit pieces that are charges, and the blocks that make a piece one.
@@ -99,9 +106,7 @@ public:
         }
         for (const Ref<SceneObject> object : root->Subtree(Search::All)) {
             for (const std::shared_ptr<Component>& component : object->Components()) {
-                if (!kChargeKinds.contains(component->ClassName())) continue;
-                const Ref<SceneObject> piece = PieceOf(object);
-                AddCharge(piece ? piece : object);
+                if (kChargeKinds.contains(component->ClassName())) AddCharge(object);
             }
         }
     }
@@ -116,9 +121,12 @@ public:
             for (const Ref<ParticleSystem> particles : object->GetAllInChildren<ParticleSystem>()) {
                 if (kFireParts.contains(particles->Object()->Name())) fire.push_back(particles);
             }
-            if (fire.empty()) continue;
+            // A blast begins when its fire is first drawn: an explosion may stand ready, unplayed, from the start.
+            if (!std::ranges::any_of(fire,
+                                     [](Ref<ParticleSystem> part) { return part->IsLive() && part->Count() > 0; }))
+                continue;
             seen.insert(object->Serial());
-            // Seen at the look before, it is the same blast; shown again after it was gone, it is a new one.
+            // Burning at the look before, it is the same blast; burning again after its fire was gone, a new one.
             if (std::ranges::any_of(_blasts, [&](const Burst& burst) { return burst.object == object && burst.live; }))
                 continue;
             Burst burst{.object = object, .fire = fire, .centre = object->Position(), .born = now};
@@ -159,7 +167,9 @@ private:
         float widestAt = 0;
         /// Whether it has begun to shrink.
         bool shrinking = false;
-        /// The furthest that what kills reached from its middle, in metres; none for a blast only for show.
+        /// How far what kills reached from its middle each way, and on average, in metres; none for a blast only for
+        /// show.
+        std::array<float, kWays> reaches{};
         std::optional<float> kills;
         /// The nearest that each person came to its middle while the fire grew, and where he was then.
         std::map<uint64_t, std::pair<Apart, Vec3>> people;
@@ -215,22 +225,50 @@ private:
         return killers;
     }
 
-    /// What kills that belongs to this blast: on it, on what carries it, on another blast, or new since the look
-    /// before; and how far from its middle, across the picture, it reaches.
+    /// The explosion that draws fire whose part it is, if any.
+    static Ref<SceneObject> FireBlastOf(Ref<SceneObject> object) {
+        for (Ref<SceneObject> above = object; above; above = above->Parent()) {
+            if (!above->Get<Blast>()) continue;
+            for (const Ref<ParticleSystem> particles : above->GetAllInChildren<ParticleSystem>()) {
+                if (kFireParts.contains(particles->Object()->Name())) return above;
+            }
+        }
+        return {};
+    }
+
+    /// What kills that belongs to this blast: on it, on what carries it, on a blast that draws no fire of its own, or
+    /// new since the look before and not another explosion's; and how far from its middle it reaches across the
+    /// picture, each way.
     void MeasureKillers(Burst& burst) {
-        const float search = std::max(2 * burst.widest, 6.0f);
+        const float search = std::max(2 * burst.widest, kLeastSearch);
+        std::set<uint64_t> own;
         for (const Ref<Collider> collider : Physics::CollidersWithin(burst.centre, search, kKillingLayers)) {
             const Ref<SceneObject> object = collider->Object();
-            if (!kKillingLayers.Has(object->Layer())) continue;
-            const bool own = object->IsWithin(burst.object) || burst.object->IsWithin(object) ||
-                             static_cast<bool>(object->Get<Blast>()) || !_killersBefore.contains(collider->Serial());
-            if (!own || PersonOf(object)) continue;
-            const Bounds bounds = collider->WorldBounds();
-            const Vec3 middle = (bounds.min + bounds.max) * 0.5f;
-            const Vec3 half = (bounds.max - bounds.min) * 0.5f;
-            const float reach = ApartFrom(burst.centre, middle).across + std::max(half.x, half.y);
-            burst.kills = std::max(burst.kills.value_or(0), reach);
+            if (!kKillingLayers.Has(object->Layer()) || PersonOf(object)) continue;
+            const Ref<SceneObject> fire = FireBlastOf(object);
+            if (fire && fire != burst.object && !burst.object->IsWithin(fire)) continue;
+            if (object->IsWithin(burst.object) || burst.object->IsWithin(object) || object->Get<Blast>() ||
+                !_killersBefore.contains(collider->Serial()))
+                own.insert(collider->Serial());
         }
+        if (own.empty()) return;
+        const Quat turn = Camera::Main()->Object()->Rotation();
+        const Vec3 right = turn * Vec3(1, 0, 0), up = turn * Vec3(0, 1, 0);
+        for (size_t way = 0; way < kWays; ++way) {
+            const float angle = 2 * glm::pi<float>() * static_cast<float>(way) / kWays;
+            const Vec3 step = (std::cos(angle) * right + std::sin(angle) * up) * kReachStep;
+            for (float reach = search; reach > burst.reaches[way]; reach -= kReachStep) {
+                const Vec3 at = burst.centre + step * (reach / kReachStep);
+                const std::vector<Ref<Collider>> there = Physics::CollidersWithin(at, 0.01f, kKillingLayers);
+                if (std::ranges::none_of(there, [&](Ref<Collider> one) { return own.contains(one->Serial()); }))
+                    continue;
+                burst.reaches[way] = reach;
+                break;
+            }
+        }
+        float sum = 0;
+        for (const float reach : burst.reaches) sum += reach;
+        burst.kills = sum / kWays;
     }
 
     void Follow(Burst& burst, float now) {
@@ -278,7 +316,7 @@ private:
         const std::string when = fmt::format("on route \"{}\", at {}, at {:.1f} s", _route.name, Shape(), burst.born);
         if (burst.kills && std::abs(*burst.kills - burst.widest) > kRadiusShare * burst.widest) {
             Note(File(), fmt::format("{}: the fireball of {} reaches {:.1f} m from its middle, but what kills in "
-                                     "it reaches {:.1f} m",
+                                     "it reaches {:.1f} m on average",
                                      when, burst.name, burst.widest, *burst.kills));
         }
         for (const Ref<Character> person : StagePeople()) {
