@@ -252,13 +252,24 @@ private:
                 own.insert(collider->Serial());
         }
         if (own.empty()) return;
+        // Measured at the depth of what kills, which may stand behind or before the fire that is drawn.
+        Vec3 middle = burst.centre;
+        float depth = 0;
+        int counted = 0;
+        for (const Ref<Collider> collider : Physics::CollidersWithin(burst.centre, search, kKillingLayers)) {
+            if (!own.contains(collider->Serial())) continue;
+            const Bounds bounds = collider->WorldBounds();
+            depth += (bounds.min.z + bounds.max.z) * 0.5f;
+            ++counted;
+        }
+        if (counted > 0) middle.z = depth / static_cast<float>(counted);
         const Quat turn = Camera::Main()->Object()->Rotation();
         const Vec3 right = turn * Vec3(1, 0, 0), up = turn * Vec3(0, 1, 0);
         for (size_t way = 0; way < kWays; ++way) {
             const float angle = 2 * glm::pi<float>() * static_cast<float>(way) / kWays;
             const Vec3 step = (std::cos(angle) * right + std::sin(angle) * up) * kReachStep;
             for (float reach = search; reach > burst.reaches[way]; reach -= kReachStep) {
-                const Vec3 at = burst.centre + step * (reach / kReachStep);
+                const Vec3 at = middle + step * (reach / kReachStep);
                 const std::vector<Ref<Collider>> there = Physics::CollidersWithin(at, 0.01f, kKillingLayers);
                 if (std::ranges::none_of(there, [&](Ref<Collider> one) { return own.contains(one->Serial()); }))
                     continue;
