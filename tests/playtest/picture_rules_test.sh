@@ -45,4 +45,7 @@ expect 1 "$objects"'  - {name: Banner, at: [0, 15.2], model: [{box: [16, 1.2, 0.
 # Red is for what kills.
 expect 1 "$objects"'  - {name: Chest, at: [1.8, 0.5, 2.8], BoxCollider: {}, model: [{box: 1, color: red}]}' \
     '"Chest" is drawn red, at pixel'
+# The dead read as dead: his hips held fast where he stood, he dies and stays on his feet.
+expect 1 's/loot: true,/loot: true, set: {Hips: {RigidBody: {freeze: all}}},/' \
+    'rule 10 (stages/case.yaml): at 750x1334, at 2.3 s: the villain "Enemy" dies and still stands upright 1 s after'
 exit "$failures"

@@ -35,7 +35,7 @@ float RunRule::Seconds() const {
 }
 
 RunRules::RunRules(const StageFile& stage, const Route& route, glm::ivec2 screen) {
-    for (const auto make : {MakePassThroughRule, MakeSolidRule, MakeVanishRule}) {
+    for (const auto make : {MakePassThroughRule, MakeSolidRule, MakeVanishRule, MakeDeathRule}) {
         _rules.push_back(make(stage, route, screen));
     }
 }
