@@ -76,4 +76,7 @@ expect 1 "$objects$boom"'\
 '"$limp" 'the charge "Spare" is drawn inside the fireball of Boom (-4.00, 1.20, -1.60), 0.5 m from its middle'
 expect 1 "$objects${boom%\}}, objects: [{use: blast_zone, radius: 6, active: true}]}"$'\n'"$limp" \
     'm from its middle, but what kills in it reaches 6.0 m on average'
+# The dead read as dead: his hips held fast where he stood, he dies and stays on his feet.
+expect 1 's/loot: true,/loot: true, set: {Hips: {RigidBody: {freeze: all}}},/' \
+    'rule 10 (stages/case.yaml): at 750x1334, at 2.3 s: the villain "Enemy" dies and still stands upright 1 s after'
 exit "$failures"
