@@ -45,4 +45,11 @@ expect 1 "$objects"'  - {name: Banner, at: [0, 15.2], model: [{box: [16, 1.2, 0.
 # Red is for what kills.
 expect 1 "$objects"'  - {name: Chest, at: [1.8, 0.5, 2.8], BoxCollider: {}, model: [{box: 1, color: red}]}' \
     '"Chest" is drawn red, at pixel'
+# Amber is a family of shades: a gold chest that a shot does nothing to looks shootable, and so does one of a yellow
+# that no palette name gives; a bronze one does not.
+for paint in gold '"#F2D21B"'; do
+    expect 1 "$objects"'  - {name: Chest, at: [1.8, 0.5, 2.8], BoxCollider: {}, model: [{box: 1, color: '"$paint"'}]}' \
+        'rule 8 (stages/case.yaml): "Chest" is drawn amber, but a shot at pixel'
+done
+expect 0 "$objects"'  - {name: Chest, at: [1.8, 0.5, 2.8], BoxCollider: {}, model: [{box: 1, color: bronze}]}' '"ok":true'
 exit "$failures"
