@@ -357,6 +357,24 @@ TEST_F(PhysicsTest, ChipsPressedOnToAThinFloorStayOnIt) {
     }
 }
 
+// The foot of a post that stood in a bed of spikes, whose solid ends halfway up them, drops to the floor among them.
+TEST_F(PhysicsTest, AChipMadeInsideASolidIsNotPushedOutThroughTheFloorBelow) {
+    Place(R"(objects:
+- {name: Shelf, at: [0, -0.05], BoxCollider: {size: [6, 0.1, 6]}}
+- {name: Bed, at: [0, 0.45], BoxCollider: {size: [3, 0.9, 3]}}
+- {name: Chip, at: [0.2, 0.15], layer: Fragment, RigidBody: {mass: 0.2},
+   HullCollider: {points: [[-0.2, -0.1, -0.2], [0.2, -0.1, -0.2], [0.2, -0.1, 0.2], [-0.2, -0.1, 0.2], [0, 0.1, 0]]}})");
+    float lowest = At("Chip").y;
+    RunUntil(
+        [&] {
+            lowest = std::min(lowest, At("Chip").y);
+            return false;
+        },
+        2);
+    EXPECT_GT(lowest, 0.08f);
+    EXPECT_NEAR(At("Chip").y, 0.1f, 0.01f);
+}
+
 TEST_F(PhysicsTest, JointsHoldUntilTheyOrTheirOtherBodyGo) {
     Place(R"(objects:
 - {name: Post, RigidBody: {kinematic: true}}
