@@ -64,4 +64,26 @@ expect 1 "$objects"'  - {name: Shelf, at: [0.8, 3, 2.6], layer: Rope, model: [{b
 # A drum is hidden where it stands, with nothing to mark it.
 expect 1 "$objects"'  - {name: Keg, use: barrel, body: kinematic, at: [1.2, 0.85, 2.6], PositionTween: {by: [0, 0.01, 0], duration: 1, onFinished: {hide: .}}}' \
     'Keg (1.20, 0.86, 2.60) stops being drawn inside the picture, with no burst, fragments, smoke or fade where it was'
+# Blasts tell the truth: as the villain dies a fireball goes up around an onlooker, who lives; around a charge, which
+# stays whole; and with a ball that kills far beyond the fire.
+boom='  - {name: Boom, use: explosion, at: [-4, 1.2, -1.6], active: false}'
+limp='s/speed: 1.6}}/speed: 1.6}, whenLimp: {show: Boom}}/'
+expect 1 "$objects$boom"'\
+  - {name: Onlooker, use: bystander, at: [-4, 0, -1.6], rotate: [0, 160, 0]}
+'"$limp" 'rule 10 (stages/case.yaml): on route "win", at 750x1334, at 2.3 s: the person to spare "Onlooker" is drawn inside the fireball of Boom'
+expect 1 "$objects$boom"'\
+  - {name: Spare, use: tnt, at: [-4, 0.7, -1.6], shoot: false}
+'"$limp" 'the charge "Spare" is drawn inside the fireball of Boom (-4.00, 1.20, -1.60), 0.5 m from its middle'
+expect 1 "$objects${boom%\}}, objects: [{use: blast_zone, radius: 6, active: true}]}"$'\n'"$limp" \
+    'm from its middle, but what kills in it reaches 6.0 m on average'
+# The dead read as dead: his hips held fast where he stood, he dies and stays on his feet.
+expect 1 's/loot: true,/loot: true, set: {Hips: {RigidBody: {freeze: all}}},/' \
+    'rule 10 (stages/case.yaml): at 750x1334, at 2.3 s: the villain "Enemy" dies and still stands upright 1 s after'
+# Amber is a family of shades: a gold chest that a shot does nothing to looks shootable, and so does one of a yellow
+# that no palette name gives; a bronze one does not.
+for paint in gold '"#F2D21B"'; do
+    expect 1 "$objects"'  - {name: Chest, at: [1.8, 0.5, 2.8], BoxCollider: {}, model: [{box: 1, color: '"$paint"'}]}' \
+        'rule 8 (stages/case.yaml): "Chest" is drawn amber, but a shot at pixel'
+done
+expect 0 "$objects"'  - {name: Chest, at: [1.8, 0.5, 2.8], BoxCollider: {}, model: [{box: 1, color: bronze}]}' '"ok":true'
 exit "$failures"

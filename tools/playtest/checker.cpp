@@ -147,73 +147,74 @@ private:
         if (checkPictures && FollowsMotion() && screen == kScreens[0]) motion.emplace(_stage, win, screen);
         // The game of the hint's own check, which can take its waits from here.
         HintWaitMeter waits(win);
-        Play("on route \"win\"", {.engine = {.screenWidth = screen.x, .screenHeight = screen.y}, .hint = hinted},
-             [&](Playthrough& game) {
-                 std::vector<bool> marked(win.taps.size(), !hinted);
-                 MarkerLog markers;
-                 if (checkPictures) pictures.FirstFrame();
-                 if (motion) motion->FirstFrame();
-                 game.afterFrame = [&] {
-                     if (checkPictures) pictures.AfterFrame();
-                     if (motion) motion->AfterFrame();
-                     if (!hinted) return;
-                     NoteMarkers(win, marked);
-                     markers.Look();
-                 };
-                 size_t made = 0;
-                 std::vector<Ref<SceneObject>> used;
-                 RouteOptions options{.beforeTap = [&](size_t index, const std::optional<Aim>& aim) {
-                     ++made;
-                     CheckTap(win.taps[index], aim, how);
-                     const std::vector aimedAt = aim ? ThingsShotAt(aim->Point()) : std::vector<Ref<SceneObject>>();
-                     const Picture picture = Picture::Take();
-                     CheckSilhouettes(picture, win.taps[index], aimedAt, used, how);
-                     if (checkPictures) pictures.BeforeTap(index);
-                     if (!marked[index])
-                         Note(Rule::Hinted, win.taps[index].where, "no hint marker has stood on this tap");
-                     // A tap with a cue has no seconds of its own: it is being made now.
-                     const float seconds = win.taps[index].cue ? game.Seconds() : win.taps[index].seconds;
-                     if (screen == kScreens[0]) _amber.Sight(picture, index, seconds, used);
-                     std::ranges::copy(aimedAt, std::back_inserter(used));
-                 }};
-                 if (hinted) {
-                     options.isDue = [&](size_t index, float taken, std::optional<float> moment) {
-                         return waits.IsDue(index, taken, moment);
-                     };
-                 }
-                 PlayRoute(game, win, options);
-                 if (checkPictures && game.Result() != Outcome::None) pictures.AtOutcome();
-                 if (motion) motion->AtOutcome();
-                 if (hinted) _hintWaits = waits.Waits();
-                 // The seconds after the outcome are looked at too, for a death at its end.
-                 game.afterFrame = [&] {
-                     if (checkPictures) pictures.AfterFrame();
-                     if (motion) motion->AfterFrame();
-                 };
-                 if (screen == kScreens[0]) _amber.Forget(used);
-                 for (const std::string& marker : markers.Unseen())
-                     Note(Rule::Hinted, _file, fmt::format("the hint marker {} never shows on route \"win\"", marker));
-                 if (game.Result() != Outcome::Win) {
-                     return Note(Rule::Winnable, win.where,
-                                 fmt::format("route \"win\" ends in {} {}", NameOf(game.Result()), how));
-                 }
-                 if (made < win.taps.size() || game.ShotsSpent() < static_cast<int>(made)) {
-                     Note(Rule::Winnable, win.where,
-                          fmt::format("only {} of the route's taps are shots", game.ShotsSpent()));
-                 }
-                 _winSeconds = game.Seconds();
-             },
-             0,
-             {.beforeStart =
-                  [&] {
-                      if (checkPictures) pictures.BeforeStart();
-                  },
-              .atEnd =
-                  [&] {
-                      if (checkPictures) pictures.AtEnd();
-                      if (motion) motion->AtEnd();
-                  },
-              .afterOutcome = checkPictures ? RunRules::kAfterOutcomeSeconds : kResultScreenSeconds});
+        Play(
+            "on route \"win\"", {.engine = {.screenWidth = screen.x, .screenHeight = screen.y}, .hint = hinted},
+            [&](Playthrough& game) {
+                std::vector<bool> marked(win.taps.size(), !hinted);
+                MarkerLog markers;
+                if (checkPictures) pictures.FirstFrame();
+                if (motion) motion->FirstFrame();
+                game.afterFrame = [&] {
+                    if (checkPictures) pictures.AfterFrame();
+                    if (motion) motion->AfterFrame();
+                    if (!hinted) return;
+                    NoteMarkers(win, marked);
+                    markers.Look();
+                };
+                size_t made = 0;
+                std::vector<Ref<SceneObject>> used;
+                RouteOptions options{.beforeTap = [&](size_t index, const std::optional<Aim>& aim) {
+                    ++made;
+                    CheckTap(win.taps[index], aim, how);
+                    const std::vector aimedAt = aim ? ThingsShotAt(aim->Point()) : std::vector<Ref<SceneObject>>();
+                    const Picture picture = Picture::Take();
+                    CheckSilhouettes(picture, win.taps[index], aimedAt, used, how);
+                    if (checkPictures) pictures.BeforeTap(index);
+                    if (!marked[index])
+                        Note(Rule::Hinted, win.taps[index].where, "no hint marker has stood on this tap");
+                    // A tap with a cue has no seconds of its own: it is being made now.
+                    const float seconds = win.taps[index].cue ? game.Seconds() : win.taps[index].seconds;
+                    if (screen == kScreens[0]) _amber.Sight(picture, index, seconds, used);
+                    std::ranges::copy(aimedAt, std::back_inserter(used));
+                }};
+                if (hinted) {
+                    options.isDue = [&](size_t index, float taken, std::optional<float> moment) {
+                        return waits.IsDue(index, taken, moment);
+                    };
+                }
+                PlayRoute(game, win, options);
+                if (checkPictures && game.Result() != Outcome::None) pictures.AtOutcome();
+                if (motion) motion->AtOutcome();
+                if (hinted) _hintWaits = waits.Waits();
+                // The seconds after the outcome are looked at too, for a death at its end.
+                game.afterFrame = [&] {
+                    if (checkPictures) pictures.AfterFrame();
+                    if (motion) motion->AfterFrame();
+                };
+                if (screen == kScreens[0]) _amber.Forget(used);
+                for (const std::string& marker : markers.Unseen())
+                    Note(Rule::Hinted, _file, fmt::format("the hint marker {} never shows on route \"win\"", marker));
+                if (game.Result() != Outcome::Win) {
+                    return Note(Rule::Winnable, win.where,
+                                fmt::format("route \"win\" ends in {} {}", NameOf(game.Result()), how));
+                }
+                if (made < win.taps.size() || game.ShotsSpent() < static_cast<int>(made)) {
+                    Note(Rule::Winnable, win.where,
+                         fmt::format("only {} of the route's taps are shots", game.ShotsSpent()));
+                }
+                _winSeconds = game.Seconds();
+            },
+            0,
+            {.beforeStart =
+                 [&] {
+                     if (checkPictures) pictures.BeforeStart();
+                 },
+             .atEnd =
+                 [&] {
+                     if (checkPictures) pictures.AtEnd();
+                     if (motion) motion->AtEnd();
+                 },
+             .afterOutcome = checkPictures && FollowsMotion() ? RunRules::kAfterOutcomeSeconds : kResultScreenSeconds});
         if (!checkPictures) return;
         for (const auto& [where, what] : pictures.Findings()) Note(Rule::Picture, where, what);
         if (motion) {
@@ -375,13 +376,14 @@ private:
                  fmt::format("route \"{}\" ends in {}, not {}", route.name, NameOf(game.Result()),
                              NameOf(route.expected)));
         };
-        Play(fmt::format("on route \"{}\"", route.name), {}, play, 0,
-             {.atEnd =
-                  [&] {
-                      if (checkPictures) pictures.AtEnd();
-                      if (motion) motion->AtEnd();
-                  },
-              .afterOutcome = checkPictures ? RunRules::kAfterOutcomeSeconds : kResultScreenSeconds});
+        Play(
+            fmt::format("on route \"{}\"", route.name), {}, play, 0,
+            {.atEnd =
+                 [&] {
+                     if (checkPictures) pictures.AtEnd();
+                     if (motion) motion->AtEnd();
+                 },
+             .afterOutcome = checkPictures && FollowsMotion() ? RunRules::kAfterOutcomeSeconds : kResultScreenSeconds});
         for (const auto& [where, what] : pictures.Findings()) Note(Rule::Picture, where, what);
         if (motion) {
             for (const auto& [where, what] : motion->Findings()) Note(Rule::Moving, where, what);
