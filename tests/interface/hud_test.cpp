@@ -2,6 +2,7 @@
 
 #include "engine/device/input.h"
 #include "engine/store/store.h"
+#include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_root.h"
@@ -80,6 +81,34 @@ TEST_F(HudTest, TheMagazineIsCentredAndKeepsAShotFiredWhileItSlidesIn) {
         const Ref<SceneObject> magazine = Find("Magazine");
         EXPECT_FLOAT_EQ(magazine->Child(0)->LocalPosition().x, -magazine->Child(shots - 1)->LocalPosition().x);
     }
+}
+
+TEST_F(HudTest, TheBulletsDropInBelowTheStageTitle) {
+    Open(kPlainPosition);
+    StartTap();
+    const auto rectOf = [](const UIPlacement& placed) {
+        const Ref<UILabel> label = placed.object->Get<UILabel>();
+        if (!label) return placed.ToScreen(placed.object->Get<UIWidget>()->LocalRect());
+        // A line of text stands about its origin, as tall as its font.
+        const float half = static_cast<float>(label->FontSize()) / 2;
+        return placed.ToScreen(UIRect{{-1, -half}, {1, half}});
+    };
+    int looks = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        std::optional<UIRect> title;
+        std::vector<UIRect> bullets;
+        for (const UIPlacement& placed : UICanvas::Placements()) {
+            if (placed.object->Name() == "StageLabel") title = rectOf(placed);
+            if (placed.object->Parent() == Find("Magazine")) bullets.push_back(rectOf(placed));
+        }
+        ASSERT_TRUE(title);
+        for (const UIRect& bullet : bullets) {
+            ++looks;
+            EXPECT_GT(title->min.y, bullet.max.y) << "at frame " << frame;
+        }
+    }
+    EXPECT_GT(looks, 0);
 }
 
 TEST_F(HudTest, AnEmptyMagazineWarnsOnceAtATimeAndPointsToRetry) {

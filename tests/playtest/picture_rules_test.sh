@@ -76,4 +76,14 @@ expect 1 "$objects$boom"'\
 '"$limp" 'the charge "Spare" is drawn inside the fireball of Boom (-4.00, 1.20, -1.60), 0.5 m from its middle'
 expect 1 "$objects${boom%\}}, objects: [{use: blast_zone, radius: 6, active: true}]}"$'\n'"$limp" \
     'm from its middle, but what kills in it reaches 6.0 m on average'
+# The dead read as dead: his hips held fast where he stood, he dies and stays on his feet.
+expect 1 's/loot: true,/loot: true, set: {Hips: {RigidBody: {freeze: all}}},/' \
+    'rule 10 (stages/case.yaml): at 750x1334, at 2.3 s: the villain "Enemy" dies and still stands upright 1 s after'
+# Amber is a family of shades: a gold chest that a shot does nothing to looks shootable, and so does one of a yellow
+# that no palette name gives; a bronze one does not.
+for paint in gold '"#F2D21B"'; do
+    expect 1 "$objects"'  - {name: Chest, at: [1.8, 0.5, 2.8], BoxCollider: {}, model: [{box: 1, color: '"$paint"'}]}' \
+        'rule 8 (stages/case.yaml): "Chest" is drawn amber, but a shot at pixel'
+done
+expect 0 "$objects"'  - {name: Chest, at: [1.8, 0.5, 2.8], BoxCollider: {}, model: [{box: 1, color: bronze}]}' '"ok":true'
 exit "$failures"

@@ -44,16 +44,6 @@ constexpr size_t kAmberTries = 2;
 /// Triangles are left out that come nearer the camera than this, which no stage puts anything at.
 constexpr float kNearest = 0.35f;
 
-const std::array<Color, 3>& Ambers() {
-    static const std::array<Color, 3> ambers = [] {
-        std::array<Color, 3> read;
-        const std::array names{"amber", "amber_dark", "amber_light"};
-        for (size_t i = 0; i < read.size(); ++i) ReadField(Data::Scalar(names[i]), read[i], Names{});
-        return read;
-    }();
-    return ambers;
-}
-
 bool IsRed(Color color) {
     static const Color red = [] {
         Color read;
@@ -68,12 +58,22 @@ bool IsRed(Color color) {
 /// The object of a setting that carries what stands before its walls.
 constexpr std::string_view kDressing = "Near Scenery";
 
+/// The colours that a player takes for amber, and so for "shoot me": from the palette's darkest amber to a lemon
+/// yellow in hue, and neither washed out to a cream nor darkened to a brown. The docs list the named colours inside.
+constexpr float kAmberLeastHue = 33;
+constexpr float kAmberMostHue = 58;
+constexpr float kAmberLeastSaturation = 0.5f;
+constexpr float kAmberLeastValue = 0.65f;
+/// What glows at least this much is a light, a flame or a lit window, which no one takes for a painted cue.
+constexpr float kLight = 0.5f;
+
 bool IsAmber(Color color) {
-    constexpr float kTolerance = 0.01f;
-    return std::ranges::any_of(Ambers(), [&](Color amber) {
-        return std::abs(color.r - amber.r) < kTolerance && std::abs(color.g - amber.g) < kTolerance &&
-               std::abs(color.b - amber.b) < kTolerance;
-    });
+    // Every hue of the family has red the strongest and blue the weakest.
+    if (!(color.r >= color.g && color.g >= color.b) || color.r <= color.b) return false;
+    const float hue = 60 * (color.g - color.b) / (color.r - color.b);
+    const float saturation = (color.r - color.b) / color.r;
+    return hue >= kAmberLeastHue && hue <= kAmberMostHue && saturation >= kAmberLeastSaturation &&
+           color.r >= kAmberLeastValue;
 }
 
 /// Whether a shot at that screen point sets off `unit`, as the pointer decides it.
@@ -184,7 +184,7 @@ private:
         const Color paint = material.Paint(surface);
         return {.shown = paint.a >= _leastSurfaceAlpha,
                 .cell = {.owner = owner,
-                         .amber = !backdrop && IsAmber(paint),
+                         .amber = !backdrop && surface.glow + material.glow < kLight && IsAmber(paint),
                          .red = !backdrop && IsRed(paint),
                          .dressing = backdrop && dressing}};
     }
@@ -401,6 +401,9 @@ std::vector<AmberThing> AmberThings(const Picture& picture) {
             const Vec2 point = Picture::Middle(column, row);
             if (!cell.amber || !cell.owner || probe.Covered(point)) continue;
             const Ref<SceneObject> unit = ShotUnit(cell.owner);
+            // A person or an animal is read by its shape: blond hair, a badge, a bee's stripes are its look, not a
+            // cue. What it holds that a shot sets off is still asked to react.
+            if (!unit && cell.owner->Get<SkinnedRenderer>()) continue;
             const Ref<SceneObject> thing = unit ? unit : PieceOf(cell.owner);
             if (!thing) continue;
             auto patch = std::ranges::find(patches, thing, &Patch::thing);

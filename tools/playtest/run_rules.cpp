@@ -37,7 +37,7 @@ float RunRule::Seconds() const {
 }
 
 RunRules::RunRules(const StageFile& stage, const Route& route, glm::ivec2 screen) {
-    for (const auto make : {MakePassThroughRule, MakeSolidRule, MakeVanishRule, MakeBlastRule}) {
+    for (const auto make : {MakePassThroughRule, MakeSolidRule, MakeVanishRule, MakeDeathRule, MakeBlastRule}) {
         _rules.push_back(make(stage, route, screen));
     }
 }

@@ -111,4 +111,5 @@ std::string RoleOf(Ref<Character> person);
 std::unique_ptr<RunRule> MakePassThroughRule(const StageFile& stage, const Route& route, glm::ivec2 screen);
 std::unique_ptr<RunRule> MakeSolidRule(const StageFile& stage, const Route& route, glm::ivec2 screen);
 std::unique_ptr<RunRule> MakeVanishRule(const StageFile& stage, const Route& route, glm::ivec2 screen);
+std::unique_ptr<RunRule> MakeDeathRule(const StageFile& stage, const Route& route, glm::ivec2 screen);
 std::unique_ptr<RunRule> MakeBlastRule(const StageFile& stage, const Route& route, glm::ivec2 screen);

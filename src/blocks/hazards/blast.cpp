@@ -20,7 +20,10 @@ Ref<SceneObject> SpawnHarmlessBlast(Vec3 at, Ref<SceneObject> parent) {
 }
 
 void SetBlastRadius(Ref<SceneObject> blast, float radius) {
-    blast->Get<SphereCollider>()->SetRadius(radius);
+    // The fire is drawn for the collider's own radius, and both grow with the blast's scale: scaling the blast keeps
+    // what is drawn and what kills the same size. Its throw does not grow with it.
+    const float reaches = blast->Get<SphereCollider>()->Radius() * blast->WorldScale().x;
+    blast->SetLocalScale(blast->LocalScale() * (radius / reaches));
 }
 
 void PlayBlastSound() {

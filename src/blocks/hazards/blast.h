@@ -11,5 +11,6 @@ Ref<SceneObject> SpawnDeadlyBlast(Vec3 at, Ref<SceneObject> parent = {});
 /// The deadly blast moved to the harmless layer: triggers notice it, but nobody dies of it.
 Ref<SceneObject> SpawnHarmlessBlast(Vec3 at, Ref<SceneObject> parent = {});
 
+/// Scales the blast so that it kills, and is drawn, out to `radius`; what it throws stays as it was.
 void SetBlastRadius(Ref<SceneObject> blast, float radius);
 void PlayBlastSound();

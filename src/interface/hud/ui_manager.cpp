@@ -28,6 +28,9 @@ constexpr float kSlideSeconds = 0.3f;
 constexpr int kMagazineSlots = 7;
 /// Half a slot, so that the bullets stay centred however many there are.
 constexpr float kShiftPerUnusedSlot = 20;
+/// How much larger a bullet is as it appears in its slot, and how long it takes to shrink into it.
+constexpr float kBulletPopScale = 3;
+constexpr float kBulletPopSeconds = 0.075f;
 
 bool IsFirstSTage() {
     return CommonDefine::CurrentStage() == 1 || CommonDefine::CurrentStage() == 2;
@@ -186,15 +189,21 @@ void UIManager::FillMagazine(float shift) {
     // A shot fired while the buttons were sliding still gets its slot, which shows as spent.
     const int shots = std::max(_totalShoot, GameManager::Instance()->ShootRemain);
     for (int i = 0; i < std::min(shots, static_cast<int>(_listBullet.size())); ++i) {
-        const Ref<SceneObject> slot = _listBullet[i];
-        slot->SetLocalPosition(slot->LocalPosition() + kRight * shift);
-        slot->SetLocalScale(Vec3(3));
+        const Ref<UISprite> sprite = _listBullet[i];
+        const Ref<SceneObject> slot = sprite;
+        const Vec3 home = slot->LocalPosition() + kRight * shift;
+        // Each bullet drops into its slot from larger, growing down from the slot's top: grown about its middle, it
+        // would cross the stage's title just above the magazine.
+        const float drop = (kBulletPopScale - 1) * sprite->Size().y / 2;
+        slot->SetLocalPosition(home - kUp * drop);
+        slot->SetLocalScale(Vec3(kBulletPopScale));
         Tween()
             .Sequence()
             .Keyed(this)
             .Interval(static_cast<float>(i) * 0.05f)
             .Call([slot] { Show(slot); })
-            .Append(Tween().Scale(slot, 1, 0.075f).Eased(Ease::InSine));
+            .Append(Tween().Scale(slot, 1, kBulletPopSeconds).Eased(Ease::InSine))
+            .Join(Tween().LocalMoveY(slot, home.y, kBulletPopSeconds).Eased(Ease::InSine));
     }
 }
 
