@@ -328,6 +328,53 @@ TEST_F(PhysicsTest, FragmentsAreReportedAndStoppedButPushNothing) {
     EXPECT_TRUE(Near(At("Pin"), {0, 1, 0}, 0.005f));
 }
 
+// Debris cannot push back what presses it on to a floor, and must give way into that, where it is hidden.
+TEST_F(PhysicsTest, ChipsPressedOnToAThinFloorStayOnIt) {
+    const char* pressers[] = {
+        "{name: Weight, at: [0, 3.5], RigidBody: {mass: 50}, BoxCollider: {size: [1.2, 1, 1.2]}}",
+        "{name: Weight, at: [0, 1.2], RigidBody: {kinematic: true}, BoxCollider: {size: [1.2, 1, 1.2]}}",
+    };
+    for (const char* presser : pressers) {
+        SCOPED_TRACE(presser);
+        Reload();
+        Place(fmt::format(R"(objects:
+- {{name: Shelf, at: [0, -0.05], BoxCollider: {{size: [6, 0.1, 6]}}}}
+- {{name: Chip, at: [0.2, 0.1], layer: Fragment, RigidBody: {{mass: 0.2}},
+   HullCollider: {{points: [[-0.2, -0.1, -0.2], [0.2, -0.1, -0.2], [0.2, -0.1, 0.2], [-0.2, -0.1, 0.2], [0, 0.1, 0]]}}}}
+- {})",
+                          presser));
+        RunSeconds(0.5f);
+        if (Body("Weight")->IsKinematic()) Body("Weight")->Tween().Move(Find("Weight"), {0, 0.3f, 0}, 0.5f);
+        float lowest = At("Chip").y;
+        RunUntil(
+            [&] {
+                lowest = std::min(lowest, At("Chip").y);
+                return false;
+            },
+            2);
+        EXPECT_GT(lowest, 0.08f);
+        EXPECT_LT(At("Weight").y, 0.7f);
+    }
+}
+
+// The foot of a post that stood in a bed of spikes, whose solid ends halfway up them, drops to the floor among them.
+TEST_F(PhysicsTest, AChipMadeInsideASolidIsNotPushedOutThroughTheFloorBelow) {
+    Place(R"(objects:
+- {name: Shelf, at: [0, -0.05], BoxCollider: {size: [6, 0.1, 6]}}
+- {name: Bed, at: [0, 0.45], BoxCollider: {size: [3, 0.9, 3]}}
+- {name: Chip, at: [0.2, 0.15], layer: Fragment, RigidBody: {mass: 0.2},
+   HullCollider: {points: [[-0.2, -0.1, -0.2], [0.2, -0.1, -0.2], [0.2, -0.1, 0.2], [-0.2, -0.1, 0.2], [0, 0.1, 0]]}})");
+    float lowest = At("Chip").y;
+    RunUntil(
+        [&] {
+            lowest = std::min(lowest, At("Chip").y);
+            return false;
+        },
+        2);
+    EXPECT_GT(lowest, 0.08f);
+    EXPECT_NEAR(At("Chip").y, 0.1f, 0.01f);
+}
+
 TEST_F(PhysicsTest, JointsHoldUntilTheyOrTheirOtherBodyGo) {
     Place(R"(objects:
 - {name: Post, RigidBody: {kinematic: true}}

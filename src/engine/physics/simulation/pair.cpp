@@ -46,6 +46,19 @@ bool Pair::Continues(Kind now) const {
     return now == kind && (kind != Kind::Trigger || (a.layer == _layerA && b.layer == _layerB));
 }
 
+bool Pair::BornInside() const {
+    const SimShape& debris = Moves(a) ? a : b;
+    return kind == Kind::Debris && !(&debris == &a ? b : a).body && debris.jumped && MiddleDepth() < -kContactMargin;
+}
+
+float Pair::MiddleDepth() const {
+    const SimShape& debris = Moves(a) ? a : b;
+    const SimShape& solid = &debris == &a ? b : a;
+    static const Convex middle = Convex::Sphere(0);
+    const btTransform at(btMatrix3x3::getIdentity(), debris.body->rigid.getCenterOfMassPosition());
+    return GapBetween({middle, at}, {*solid.convex, solid.travel.from}).distance;
+}
+
 Patch Pair::FindPatch() const {
     const Placed startA{*a.convex, a.travel.from};
     const Placed startB{*b.convex, b.travel.from};
@@ -109,7 +122,18 @@ void Pair::Keep(const Patch& patch) {
 }
 
 void Pair::FindContacts(float seconds) {
-    if (!std::exchange(_fresh, false) && !a.changed && !b.changed) return;
+    const bool fresh = std::exchange(_fresh, false);
+    if (!fresh && !a.changed && !b.changed) return;
+    if (fresh) _bornInside = BornInside();
+    if (_bornInside) {
+        _bornInside =
+            MiddleDepth() < 0 && GapBetween({*a.convex, a.travel.from}, {*b.convex, b.travel.from}).distance <= 0;
+        if (_bornInside) {
+            Keep({});
+            touching = false;
+            return;
+        }
+    }
     const Patch patch = FindPatch();
     Keep(patch);
     if (patch.count == 0) {

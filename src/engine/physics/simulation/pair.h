@@ -48,6 +48,10 @@ public:
     btVector3 relativeVelocity{0, 0, 0};
 
 private:
+    /// Debris placed with its middle deep in a fixed solid: a piece of something that stood in it.
+    bool BornInside() const;
+    /// How far the middle of the debris lies outside the fixed solid: less than 0 inside it.
+    float MiddleDepth() const;
     Patch FindPatch() const;
     void Keep(const Patch& patch);
     void Bounce(const btVector3& at);
@@ -56,4 +60,6 @@ private:
     int _layerA;
     int _layerB;
     bool _fresh = true;
+    /// It falls out of the solid, or rests in it, unhindered by it, until its middle comes out or the two part.
+    bool _bornInside = false;
 };

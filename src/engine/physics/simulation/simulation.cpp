@@ -58,7 +58,7 @@ int IterationsFor(std::span<SimBody* const> bodies, size_t contactsAndJoints) {
     return std::clamp(static_cast<int>(kBudget / contactsAndJoints), kFewest, kMost);
 }
 
-btContactSolverInfo SolverSettings(int iterations, float seconds) {
+btContactSolverInfo SolverSettings(int iterations, float seconds, bool pushOut) {
     btContactSolverInfo settings;
     settings.m_timeStep = seconds;
     settings.m_numIterations = iterations;
@@ -66,7 +66,7 @@ btContactSolverInfo SolverSettings(int iterations, float seconds) {
     settings.m_warmstartingFactor = 0.9f;
     // Overlaps are undone by moving the bodies and never by speeding them up, so nothing is thrown out of a wall.
     settings.m_splitImpulsePenetrationThreshold = 0;
-    settings.m_erp2 = 0.3f;
+    settings.m_erp2 = pushOut ? 0.3f : 0.0f;
     settings.m_linearSlop = 0.002f;
     settings.m_leastSquaresResidualThreshold = 1e-8f;
     return settings;
@@ -319,9 +319,11 @@ btRigidBody& Simulation::SolverBody(const Pair& pair, const SimShape& shape, flo
 }
 
 // Each island stops iterating as soon as it has converged. Debris comes last, so that it sees how the other bodies
-// really move, and apart, so that not even its rounding errors reach them. Of its contacts, those with the ground,
-// floors and walls are solved last: debris pressed between a falling body, which it cannot push back, and a floor ends
-// inside the body, where it is hidden, and not in the floor, where it would be seen to fall through.
+// really move, and apart, so that not even its rounding errors reach them. Its contacts with the ground, floors and
+// walls are solved after all the others, on their own, so that they have the last word: debris pressed between a
+// falling body, which it cannot push back, and a floor ends inside the body, where it is hidden, and not in the floor,
+// where it would be seen to fall through. So debris is never pushed out of a body, which would press it into the
+// floor faster than the floor pushes it back: it is only kept from sinking deeper.
 void Simulation::Solve(float seconds) {
     std::map<int, Island> islands;
     const auto islandOf = [&](const SimBody* body) -> Island* {
@@ -341,14 +343,20 @@ void Simulation::Solve(float seconds) {
         Island* island = islandOf(link.a);
         if (island || (island = islandOf(link.b))) island->constraints.push_back(link.constraint);
     }
+    Island fixed;
     if (const auto debris = islands.find(std::numeric_limits<int>::max()); debris != islands.end()) {
-        std::ranges::stable_partition(debris->second.pairs,
-                                      [](const Pair* pair) { return pair->a.body && pair->b.body; });
+        std::vector<Pair*>& pairs = debris->second.pairs;
+        const auto bodies =
+            std::ranges::stable_partition(pairs, [](const Pair* pair) { return pair->a.body && pair->b.body; });
+        fixed.bodies = debris->second.bodies;
+        fixed.pairs.assign(bodies.begin(), bodies.end());
+        pairs.erase(bodies.begin(), bodies.end());
     }
-    for (auto& [id, island] : islands) Solve(island, seconds);
+    for (auto& [id, island] : islands) Solve(island, seconds, id != std::numeric_limits<int>::max());
+    Solve(fixed, seconds, true);
 }
 
-void Simulation::Solve(Island& island, float seconds) {
+void Simulation::Solve(Island& island, float seconds, bool pushOut) {
     if (island.pairs.empty() && island.constraints.empty()) return;
     std::vector<btCollisionObject*> bodies;
     for (SimBody* body : island.bodies) bodies.push_back(&body->rigid);
@@ -363,8 +371,8 @@ void Simulation::Solve(Island& island, float seconds) {
     const int iterations = IterationsFor(island.bodies, manifolds.size() + island.constraints.size());
     _solver.solveGroup(bodies.data(), static_cast<int>(bodies.size()), manifolds.data(),
                        static_cast<int>(manifolds.size()), island.constraints.data(),
-                       static_cast<int>(island.constraints.size()), SolverSettings(iterations, seconds), nullptr,
-                       nullptr);
+                       static_cast<int>(island.constraints.size()), SolverSettings(iterations, seconds, pushOut),
+                       nullptr, nullptr);
 }
 
 void Simulation::Move(SimBody& body, float seconds) const {

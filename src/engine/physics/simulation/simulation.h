@@ -78,7 +78,8 @@ private:
     void FindContacts(float seconds);
     void UpdateSleep(float seconds);
     void Solve(float seconds);
-    void Solve(Island& island, float seconds);
+    /// Overlaps are undone only if `pushOut`.
+    void Solve(Island& island, float seconds, bool pushOut);
     btRigidBody& SolverBody(const Pair& pair, const SimShape& shape, float seconds);
     void Move(SimBody& body, float seconds) const;
     void Report(const Pair& pair, Touch::Phase phase);
