@@ -395,9 +395,19 @@ void PictureRules::InTheEnd(const std::string& moment) {
     for (const Ref<Character> person : StagePeople()) {
         if (!IsLiving(person)) InSight(person->Object(), RoleOf(person), moment, _file, false);
     }
+    // And so does what he carries out, on him or joined to him.
+    const auto carried = [](Ref<SceneObject> thing) {
+        if (IsLiving(PersonOf(thing))) return true;
+        const Ref<RigidBody> body = thing->Get<RigidBody>();
+        return body && std::ranges::any_of(StagePeople(), [&](Ref<Character> person) {
+                   return IsLiving(person) && std::ranges::any_of(BodiesOf(person->Object()), [&](Ref<RigidBody> limb) {
+                              return Joined(body, limb) || Joined(limb, body);
+                          });
+               });
+    };
     for (const Tap& tap : _route.taps) {
         const Ref<SceneObject> target = tap.target.empty() ? Ref<SceneObject>() : Aim::Find(tap.target);
-        if (target && target->IsActive())
+        if (target && target->IsActive() && !carried(target))
             InSight(target, fmt::format("\"{}\", which the route shoots,", tap.target), moment, tap.where, false);
     }
     _display = display;
