@@ -210,10 +210,12 @@ float PictureRules::InSightShare(Ref<SceneObject> thing, std::string* mostOfTheR
     const int margin = static_cast<int>(kMarginShare * screen.y / Picture::kCell);
     const Silhouette silhouette = Silhouette::Of(thing, margin);
     if (silhouette.Total() == 0) {
-        // Nothing drawn is nothing to see; what is drawn beyond the margin is wholly out of sight.
+        // Nothing drawn is nothing to see, nor is what is drawn inside the picture too thin to cover a cell of it, as
+        // a rope wound in to nothing; what is drawn beyond the margin is wholly out of sight.
         if (!silhouette.Drawn()) return 1;
+        const Vec2 at = silhouette.Drawn()->Centre();
+        if (UIRect{{}, screen}.Contains(at)) return 1;
         if (mostOfTheRest) {
-            const Vec2 at = silhouette.Drawn()->Centre();
             *mostOfTheRest = at.x < 0          ? "beyond the left edge"
                              : at.x > screen.x ? "beyond the right edge"
                              : at.y < 0        ? "below the bottom edge"
