@@ -51,6 +51,8 @@ TEST_F(HudTest, TheThirdPositionPointsAtTheHintButtonOnce) {
     EXPECT_FALSE(Find("HintNote")->IsActive());
     StartTap();
     RunSeconds(1);
+    EXPECT_FALSE(Find("HintNote")->IsActive());
+    RunSeconds(4);
     EXPECT_TRUE(Find("HintNote")->IsActive() && Find("HintArrow")->IsActive());
     Click("HintButton");
     RunSeconds(0.2f);
@@ -59,6 +61,20 @@ TEST_F(HudTest, TheThirdPositionPointsAtTheHintButtonOnce) {
     ExpectAttemptAt(3, [&] { Click("RetryButton"); });
     StartTap();
     EXPECT_FALSE(Find("HintNote")->IsActive());
+}
+
+TEST_F(HudTest, TheHintNoteGoesAfterAWhileAndNeverComesAfterAShot) {
+    Open(3);
+    StartTap();
+    RunSeconds(10);
+    EXPECT_FALSE(Find("HintNote")->IsActive() || Find("HintArrow")->IsActive());
+
+    Restart();
+    Open(3);
+    StartTap();
+    ShootAtNothing();
+    RunSeconds(5);
+    EXPECT_FALSE(Find("HintNote")->IsActive() || Find("HintArrow")->IsActive());
 }
 
 TEST_F(HudTest, ChosenStagesShowTheirNoteUntilTheFirstTap) {

@@ -39,9 +39,10 @@ constexpr float kTornFactor = 1.5f;
 constexpr size_t kBeforeLooks = 5;
 /// Seconds after a death by which it must read.
 constexpr float kReadSeconds = 1;
-/// Of a body in water: as opaque as this, water hides what is behind it; the share of him that must be seen, and how
-/// near him a splash or a cloud must be to mark the place, beyond his size, in metres.
-constexpr float kWaterHides = 0.5f;
+/// Of a body in water: as opaque as this, water hides what is behind it (a pool, drawn at 0.68, is seen through); the
+/// share of him that must be seen, and how near him a splash or a cloud must be to mark the place, beyond his size, in
+/// metres.
+constexpr float kWaterHides = 0.75f;
 constexpr float kSeenInWater = 1.0f / 3;
 constexpr float kMarkReach = 1.5f;
 /// How far below the water's surface his hips and his head must be for him to be under it, at a scale of 1, rather

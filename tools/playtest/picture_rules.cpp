@@ -210,10 +210,12 @@ float PictureRules::InSightShare(Ref<SceneObject> thing, std::string* mostOfTheR
     const int margin = static_cast<int>(kMarginShare * screen.y / Picture::kCell);
     const Silhouette silhouette = Silhouette::Of(thing, margin);
     if (silhouette.Total() == 0) {
-        // Nothing drawn is nothing to see; what is drawn beyond the margin is wholly out of sight.
+        // Nothing drawn is nothing to see, nor is what is drawn inside the picture too thin to cover a cell of it, as
+        // a rope wound in to nothing; what is drawn beyond the margin is wholly out of sight.
         if (!silhouette.Drawn()) return 1;
+        const Vec2 at = silhouette.Drawn()->Centre();
+        if (UIRect{{}, screen}.Contains(at)) return 1;
         if (mostOfTheRest) {
-            const Vec2 at = silhouette.Drawn()->Centre();
             *mostOfTheRest = at.x < 0          ? "beyond the left edge"
                              : at.x > screen.x ? "beyond the right edge"
                              : at.y < 0        ? "below the bottom edge"
@@ -393,9 +395,19 @@ void PictureRules::InTheEnd(const std::string& moment) {
     for (const Ref<Character> person : StagePeople()) {
         if (!IsLiving(person)) InSight(person->Object(), RoleOf(person), moment, _file, false);
     }
+    // And so does what he carries out, on him or joined to him.
+    const auto carried = [](Ref<SceneObject> thing) {
+        if (IsLiving(PersonOf(thing))) return true;
+        const Ref<RigidBody> body = thing->Get<RigidBody>();
+        return body && std::ranges::any_of(StagePeople(), [&](Ref<Character> person) {
+                   return IsLiving(person) && std::ranges::any_of(BodiesOf(person->Object()), [&](Ref<RigidBody> limb) {
+                              return Joined(body, limb) || Joined(limb, body);
+                          });
+               });
+    };
     for (const Tap& tap : _route.taps) {
         const Ref<SceneObject> target = tap.target.empty() ? Ref<SceneObject>() : Aim::Find(tap.target);
-        if (target && target->IsActive())
+        if (target && target->IsActive() && !carried(target))
             InSight(target, fmt::format("\"{}\", which the route shoots,", tap.target), moment, tap.where, false);
     }
     _display = display;

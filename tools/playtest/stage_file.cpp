@@ -98,7 +98,8 @@ StageFile Parse(std::string path, std::string text, const Data& root) {
         if (setting.IsMap() && setting.Has("variant")) file.variant = setting["variant"].Int();
     }
     for (const auto& [name, route] : root["routes"].Entries()) file.routes.push_back(ReadRoute(name, route));
-    root["except"].AllowKeys({"timing", "tap_area", "idle", "small_people", "person_inside"});
+    root["except"].AllowKeys(
+        {"timing", "tap_area", "idle", "small_people", "person_inside", "thrown_out", "vanish", "death_read", "blast"});
     for (const auto& [check, reason] : root["except"].Entries()) file.except[check.Text()] = reason.Text();
     return file;
 }

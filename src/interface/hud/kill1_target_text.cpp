@@ -15,6 +15,9 @@ constexpr std::array ListStageWillShow{kHintTutorialStage, 50, 60};
 constexpr std::array ListStage1Shot{73, 173, 203, 218, 229, 252, 280, 267, 315, 247};
 
 constexpr float kArrowDelay = 0.6f;
+// The hint button is pointed out only to a player who has not shot for a while after the start, and not for long.
+constexpr float kHintNoteDelay = 4.f;
+constexpr float kHintNoteSeconds = 5.f;
 
 /// Explains a few chosen stages before their first tap, and on one of them points out the hint button after it.
 class Kill1TargetText final : public Component {
@@ -31,6 +34,7 @@ class Kill1TargetText final : public Component {
         if (_currentStage == kHintTutorialStage) {
             if (!std::exchange(MainManager::Instance()->ShouldShowHintStage12, false)) return Close();
             ListenWhileEnabled(UIManager::HintIndicatorShow, &Kill1TargetText::Press);
+            ListenWhileEnabled(GameManager::ShootBullet, &Kill1TargetText::Shot);
         } else if (const Ref<SceneObject> text = TextOfStage()) {
             Show(text);
         } else {
@@ -58,11 +62,17 @@ class Kill1TargetText final : public Component {
     }
 
     void PointAtHintButton(float arrowDelay) {
-        Show(_containerTextTutorialHint);
-        Tween().DelayedCall(arrowDelay, [this] { Show(_arrowHint); }).Keyed(this);
+        Tween().DelayedCall(kHintNoteDelay, [this] { Show(_containerTextTutorialHint); }).Keyed(this);
+        Tween().DelayedCall(kHintNoteDelay + arrowDelay, [this] { Show(_arrowHint); }).Keyed(this);
+        Tween().DelayedCall(kHintNoteDelay + kHintNoteSeconds, [this] { Close(); }).Keyed(this);
     }
 
     void Press() { Close(); }
+
+    // A player who shoots before the note shows is not stuck.
+    void Shot(int) {
+        if (!_containerTextTutorialHint->IsActive()) Close();
+    }
 
     void Close() {
         Tween().Kill(this);
