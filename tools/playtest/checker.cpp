@@ -363,7 +363,8 @@ private:
                 if (way.outcome == Outcome::Win || routes) continue;
                 std::vector<size_t> taps;
                 for (const size_t tap : way.order) taps.push_back(tap + 1);
-                const std::string unmarked = way.order.size() < win.taps.size() ? ", and then no marker stands" : "";
+                const bool stuck = way.order.size() < win.taps.size() && way.outcome == Outcome::None;
+                const std::string unmarked = stuck ? ", and then no marker stands" : "";
                 failed.push_back(fmt::format("{}{} ({})", fmt::join(taps, ", "), unmarked, NameOf(way.outcome)));
             }
         });
