@@ -27,6 +27,14 @@ expect 1 's/^  - {name: Spare.*/  - {layer: Hurt, at: [20, 1], BoxCollider: {tri
     'rule 3 (stages/case.yaml): left alone, it is won'
 expect 1 '$ a\  lose: {taps: [], expect: LOSE}' 'rule 3 (stages/case.yaml:13): route "lose" ends in NONE, not LOSE'
 expect 1 's/hints: \[Prop\]/hints: [Enemy]/' 'rule 5 (stages/case.yaml:12): no hint marker'
+# Two markers that stand together may be taken in either order. A lid under the prop disarms the stone that lands on
+# it, so the prop must wait for the lid to go; its marker says so only when it waits for the lid's tap.
+lid='s/^  - {name: Spare.*/  - {name: Lid_removeHurt, use: prop, at: [0, 3.3], extent: [2, 0.6, 1], tap: 1.2, shoot: true, SwitchCalls: {whenOn: {hide: Lid_removeHurt}}, model: [{box: [2, 0.6, 1], color: amber}]}/;'
+lid+=' s/name: Stone,/& HurtObjectController: {CanBreak: true},/; s/\[\[1, Prop\]\]/[[1, Lid_removeHurt], [2, Prop]]/'
+expect 1 "$lid; s/hints: \[Prop\]/hints: [Prop, Lid_removeHurt]/" \
+    'rule 5 (stages/case.yaml:12): route "win" fails with its taps made where and when their hint markers stand, in the order 2, 1 (NONE)'
+expect 0 "$lid; s/hints: \[Prop\]/hints: [Lid_removeHurt, {on: Prop, step: 2}]/; s/Lid_removeHurt}}/Lid_removeHurt}, hintStep: 2}/" \
+    '"ok":true'
 # Readability: an amber box that nothing heeds, a drawing wider than what takes the shot, a body parked in the floor,
 # and a hint marker whose step never comes.
 expect 1 's/^  - {name: Spare.*/  - {name: Spare, at: [4, 2], model: [{box: [1.5, 1.5, 1], color: amber}]}/' \

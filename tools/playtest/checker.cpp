@@ -73,7 +73,10 @@ public:
         for (const glm::ivec2 screen : std::span(kScreens).subspan(1)) CheckWin(*win, screen);
         CheckSloppy(*win, seeds);
         CheckTapWindows(*win);
-        if (Hinted()) CheckHintMoments(*win);
+        if (Hinted()) {
+            CheckHintMoments(*win);
+            CheckHintOrders(*win);
+        }
         CheckIdle();
         for (const Route& route : _stage.routes) {
             if (&route != win) CheckOtherRoute(route);
@@ -342,6 +345,34 @@ private:
                                  i + 1, tap.target, failed));
             }
         });
+    }
+
+    /// A player who heeds the hint taps whichever marker stands, so he may take markers that stand together in any
+    /// order, and a tap whose marker has come before its moment before the taps that the route makes first.
+    void CheckHintOrders(const Route& win) {
+        // A tap on which no marker stood is the finding already.
+        if (_hintWaits.size() != win.taps.size() ||
+            std::ranges::find(_hintWaits, std::optional<float>()) != _hintWaits.end())
+            return;
+        std::vector<std::string> failed;
+        Play("on route \"win\" with the hint, its markers followed", {.hint = true}, [&](Playthrough& game) {
+            const Route pinned = Pinned(win, MomentsOf(game, win));
+            for (const Followed& way : FollowMarkers(game, pinned, _hintWaits, kHintPatienceSeconds)) {
+                const bool routes = way.order.size() == win.taps.size() && std::ranges::is_sorted(way.order);
+                // The route's own order is the business of the moments' rule.
+                if (way.outcome == Outcome::Win || routes) continue;
+                std::vector<size_t> taps;
+                for (const size_t tap : way.order) taps.push_back(tap + 1);
+                const bool stuck = way.order.size() < win.taps.size() && way.outcome == Outcome::None;
+                const std::string unmarked = stuck ? ", and then no marker stands" : "";
+                failed.push_back(fmt::format("{}{} ({})", fmt::join(taps, ", "), unmarked, NameOf(way.outcome)));
+            }
+        });
+        if (failed.empty()) return;
+        Note(Rule::Hinted, win.where,
+             fmt::format(
+                 "route \"win\" fails with its taps made where and when their hint markers stand, in the order {}",
+                 fmt::join(failed, "; ")));
     }
 
     void CheckIdle() {

@@ -1,6 +1,7 @@
 #include "playtest/sweep.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <sstream>
 
@@ -39,6 +40,137 @@ bool MarkerStandsOn(const Tap& tap) {
             return true;
     }
     return false;
+}
+
+std::vector<bool> MarkedTaps(const std::vector<Tap>& taps) {
+    std::vector<std::optional<Vec2>> points;
+    for (const Tap& tap : taps) {
+        const std::optional<Aim> aim = Aim::For(tap);
+        points.push_back(aim ? std::optional(aim->Point()) : std::nullopt);
+    }
+    std::vector<bool> marked(taps.size());
+    for (const Ref<HintAim> marker : Scenes::FindAll<HintAim>()) {
+        if (!marker->IsVisible()) continue;
+        const Vec2 at(Camera::Main()->WorldToScreen(marker->Object()->Position()));
+        float nearest = kMarkerReach;
+        for (const std::optional<Vec2>& point : points) {
+            if (point) nearest = std::min(nearest, glm::distance(*point, at));
+        }
+        for (size_t i = 0; i < points.size(); ++i) {
+            // Taps at the same point are all marked.
+            if (points[i] && glm::distance(*points[i], at) <= nearest + 1) marked[i] = true;
+        }
+    }
+    return marked;
+}
+
+namespace {
+
+bool SamePoint(const Tap& one, const Tap& other) {
+    return one.target == other.target && one.offset == other.offset && one.pixel == other.pixel;
+}
+
+std::string WriteWays(const std::vector<Followed>& ways) {
+    std::string text;
+    for (const Followed& way : ways) {
+        text += fmt::format("{}", static_cast<int>(way.outcome));
+        for (const size_t tap : way.order) text += fmt::format(" {}", tap);
+        text += '\n';
+    }
+    return text;
+}
+
+std::vector<Followed> ReadWays(const std::string& text) {
+    std::vector<Followed> ways;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        int outcome = 0;
+        if (!(words >> outcome)) continue;
+        Followed way{.outcome = static_cast<Outcome>(outcome)};
+        for (size_t tap = 0; words >> tap;) way.order.push_back(tap);
+        ways.push_back(way);
+    }
+    return ways;
+}
+
+bool GoesOn(Playthrough& game, float until) {
+    return game.Result() == Outcome::None && !game.Reloaded() && game.Seconds() < until;
+}
+
+std::vector<Followed> FollowFrom(Playthrough& game, const Route& route, const HintWaits& waits, float patience,
+                                 std::vector<size_t>& order) {
+    const float end = RouteOptions{}.maxSeconds;
+    std::vector<size_t> left;
+    float latest = game.Seconds();
+    for (size_t i = 0; i < route.taps.size(); ++i) {
+        if (std::ranges::find(order, i) != order.end()) continue;
+        latest = std::max(latest, route.taps[i].seconds);
+        const auto same = [&](size_t other) { return SamePoint(route.taps[other], route.taps[i]); };
+        if (std::ranges::none_of(left, same)) left.push_back(i);
+    }
+    if (left.empty()) {
+        while (GoesOn(game, end)) game.RunFrame();
+        return {{order, game.Result()}};
+    }
+    const float until = std::min(latest + patience, end);
+    // When the marker of each of them first stands, and until when, in the moments at which presses are taken.
+    const std::vector<Stretch> firsts = ReadStretches(PlayInCopy(game, [&](Playthrough& copy) {
+        std::vector<std::optional<Stretch>> first(left.size());
+        std::vector<bool> gone(left.size());
+        while (GoesOn(copy, until) && std::ranges::find(gone, false) != gone.end()) {
+            const float taken = copy.Seconds() + Time::kFrame * 1.5f;
+            const std::vector<bool> marked = MarkedTaps(route.taps);
+            for (size_t k = 0; k < left.size(); ++k) {
+                if (gone[k]) continue;
+                if (marked[left[k]])
+                    first[k] = Stretch{first[k] ? first[k]->from : taken, taken};
+                else
+                    gone[k] = first[k].has_value();
+            }
+            copy.RunFrame();
+        }
+        std::vector<Stretch> stretches;
+        // A stretch that never began ends before it begins.
+        for (const std::optional<Stretch>& stretch : first) stretches.push_back(stretch.value_or(Stretch{1, 0}));
+        return ::Write(stretches);
+    }));
+    std::vector<Followed> ways;
+    for (size_t k = 0; k < left.size() && k < firsts.size(); ++k) {
+        const Stretch stretch = firsts[k];
+        if (stretch.to < stretch.from) continue;
+        const size_t tap = left[k];
+        const float due = std::min(stretch.from + waits.at(tap).value_or(0), stretch.to);
+        std::ranges::copy(ReadWays(PlayInCopy(game,
+                                              [&](Playthrough& copy) {
+                                                  while (GoesOn(copy, end) &&
+                                                         copy.Seconds() + Time::kFrame * 1.5f < due - Time::kFrame / 2)
+                                                      copy.RunFrame();
+                                                  if (!GoesOn(copy, end)) return WriteWays({{order, copy.Result()}});
+                                                  const std::optional<Aim> aim = Aim::For(route.taps[tap]);
+                                                  if (aim) copy.Press(aim->Point(), route.taps[tap].target);
+                                                  std::vector<size_t> on = order;
+                                                  on.push_back(tap);
+                                                  // Its own marker may stand until the press has been taken.
+                                                  copy.RunFrame();
+                                                  copy.RunFrame();
+                                                  return WriteWays(FollowFrom(copy, route, waits, patience, on));
+                                              })),
+                          std::back_inserter(ways));
+    }
+    if (ways.empty()) {
+        // No marker comes: the player waits, and the stage goes on without him.
+        while (GoesOn(game, end)) game.RunFrame();
+        ways.push_back({order, game.Result()});
+    }
+    return ways;
+}
+
+}  // namespace
+
+std::vector<Followed> FollowMarkers(Playthrough& game, const Route& route, const HintWaits& waits, float patience) {
+    std::vector<size_t> order;
+    return FollowFrom(game, route, waits, patience, order);
 }
 
 HintWaitMeter::HintWaitMeter(const Route& route) : _route(route), _waits(route.taps.size()) {}

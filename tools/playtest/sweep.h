@@ -25,6 +25,24 @@ using HintWaits = std::vector<std::optional<float>>;
 /// Whether a hint marker stands where the tap would land now.
 bool MarkerStandsOn(const Tap& tap);
 
+/// Which of the taps a hint marker stands on now. A marker counts for the taps nearest to it within reach, so that one
+/// beside another tap's target does not mark that one too.
+std::vector<bool> MarkedTaps(const std::vector<Tap>& taps);
+
+/// A way in which a player who taps only where the hint's markers stand has made a route's taps, and its outcome.
+struct Followed {
+    /// The route's taps, by index, in the order made. Shorter than the route if no marker stood on the rest.
+    std::vector<size_t> order;
+    Outcome outcome = Outcome::None;
+};
+
+/// Plays on, from the start tap, as a player who taps only where and when the markers stand: each time the markers of
+/// several of the route's taps come, each of them is tried as the next tap, made once its marker has stood as long as
+/// the route's waits say, or at the last moment that it stands if it goes before. Taps at the same point are one. A
+/// tap's marker is looked for until `patience` seconds after the latest of the route's moments of the taps left, and
+/// each way is played to its end in a copy of the game.
+std::vector<Followed> FollowMarkers(Playthrough& game, const Route& route, const HintWaits& waits, float patience);
+
 /// What the taps of one run have seen of their markers so far.
 struct Heeding {
     /// The next tap's marker has stood since then, counted in the moments at which presses are taken.
