@@ -88,7 +88,7 @@ private:
 bool FollowsMotion();
 void FollowMotion(bool follow);
 
-// Helpers that the rules share.
+// What the rules share.
 
 /// Layers on which nothing is seen or solid for a person to be inside.
 inline constexpr LayerMask kSolidLayers = LayerMask::All().Without(
