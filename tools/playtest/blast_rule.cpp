@@ -48,18 +48,8 @@ constexpr float kThrown = 0.2f;
 /// The kit pieces that are charges, and the blocks that make a piece one.
 const std::set<std::string> kChargePieces{"tnt", "dynamite", "explosive_barrel"};
 const std::set<std::string> kChargeKinds{"TNT", "Explosion", "ExplosionObj", "TNTSound", "Bomb"};
-/// Less opaque than this, a thing is not drawn.
-constexpr float kLeastAlpha = 0.05f;
 
 constexpr LayerMask kKillingLayers = LayerMask::Of(Layers::HURT_OBJECT, Layers::NEW_HURT_OBJ);
-
-bool IsDrawn(Ref<SceneObject> thing) {
-    if (!thing || !thing->IsActive()) return false;
-    return std::ranges::any_of(thing->GetAllInChildren<MeshRenderer>(), [](Ref<MeshRenderer> renderer) {
-        const Material& material = renderer->GetMaterial();
-        return renderer->IsLive() && !material.invisible && material.alpha * material.MainColor().a >= kLeastAlpha;
-    });
-}
 
 /// The names that the template gives its charges, at any depth of its objects.
 void ChargeNames(const Data& objects, std::vector<std::string>& names) {

@@ -82,14 +82,6 @@ struct Limbs {
     }
 };
 
-bool IsDrawn(Ref<SceneObject> thing) {
-    if (!thing || !thing->IsActive()) return false;
-    return std::ranges::any_of(thing->GetAllInChildren<MeshRenderer>(), [](Ref<MeshRenderer> renderer) {
-        const Material& material = renderer->GetMaterial();
-        return renderer->IsLive() && !material.invisible && material.alpha * material.MainColor().a >= kLeastAlpha;
-    });
-}
-
 std::string Seconds1(float seconds) {
     return fmt::format("{:.1f} s", seconds);
 }

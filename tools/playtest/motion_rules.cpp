@@ -44,8 +44,6 @@ constexpr float kMarkReach = 1.5f;
 constexpr int kFadeLooks = 3;
 constexpr float kFadedShare = 0.8f;
 constexpr float kShrunkShare = 0.5f;
-/// Less opaque than this, a thing is not drawn.
-constexpr float kLeastAlpha = 0.05f;
 
 std::string PairName(const std::string& a, const std::string& b) {
     return a < b ? a + " & " + b : b + " & " + a;
@@ -55,15 +53,6 @@ std::string PairName(const std::string& a, const std::string& b) {
 bool HeldInPlace(Ref<RigidBody> body) {
     return body && std::ranges::any_of(body->Object()->GetAll<Joint>(),
                                        [](Ref<Joint> joint) { return joint->IsEnabled() && !joint->Connected(); });
-}
-
-/// Whether anything of it is drawn, opaque enough to be seen.
-bool IsDrawn(Ref<SceneObject> thing) {
-    if (!thing || !thing->IsActive()) return false;
-    return std::ranges::any_of(thing->GetAllInChildren<MeshRenderer>(), [](Ref<MeshRenderer> renderer) {
-        const Material& material = renderer->GetMaterial();
-        return renderer->IsLive() && !material.invisible && material.alpha * material.MainColor().a >= kLeastAlpha;
-    });
 }
 
 /// The object whose drawing a fixed collider stands for: its own, or the piece's that it belongs to.
@@ -97,6 +86,31 @@ bool LayersMeet(int a, int b) {
     return (meets[static_cast<size_t>(a)] & (1u << b)) != 0;
 }
 
+/// Two things seen deep in each other at looks that follow one another, and since when.
+struct Inside {
+    std::string pair;
+    std::string text;
+    float since = 0;
+    float last = -1;
+    bool noted = false;
+    /// Of a person's pair: for what kills him as it goes in.
+    std::array<Ref<Character>, 2> people;
+    std::array<Ref<SceneObject>, 2> things;
+
+    /// Seen at this look, for long enough to be noted, and not noted yet.
+    bool Lasted(float now) const { return !noted && last == now && now - since >= kLongestInside - 1e-3f; }
+};
+
+/// The pair's record, seen now; begun afresh, and `true`, unless it was seen at the look before.
+std::pair<Inside&, bool> SeenInside(std::vector<Inside>& seen, const std::string& pair, float now) {
+    auto inside = std::ranges::find(seen, pair, &Inside::pair);
+    const bool fresh = inside == seen.end() || inside->last < now - 1.5f * RunRules::kLookSeconds;
+    if (inside == seen.end()) inside = seen.insert(seen.end(), {pair});
+    if (fresh) inside->since = now;
+    inside->last = now;
+    return {*inside, fresh};
+}
+
 bool InPicture(Vec3 point) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return false;
@@ -128,20 +142,15 @@ public:
             const Ref<SceneObject> thingA = personA ? personA->Object() : PieceOf(a) ? PieceOf(a) : a;
             const Ref<SceneObject> thingB = personB ? personB->Object() : PieceOf(b) ? PieceOf(b) : b;
             const std::string pair = PairName(StagePath(thingA), StagePath(thingB));
-            auto inside = std::ranges::find(_inside, pair, &Inside::pair);
-            if (inside == _inside.end() || inside->last < now - 1.5f * RunRules::kLookSeconds) {
-                if (inside == _inside.end()) inside = _inside.insert(_inside.end(), {pair});
-                inside->since = now;
-                inside->text = fmt::format("{} lies {:.2f} m deep in {}", Watcher::Describe(a), overlap.depth,
-                                           Watcher::Describe(b));
-            }
-            inside->last = now;
-            inside->people = {personA, personB};
-            inside->things = {thingA, thingB};
+            const auto [inside, fresh] = SeenInside(_inside, pair, now);
+            if (fresh)
+                inside.text = fmt::format("{} lies {:.2f} m deep in {}", Watcher::Describe(a), overlap.depth,
+                                          Watcher::Describe(b));
+            inside.people = {personA, personB};
+            inside.things = {thingA, thingB};
         }
         for (Inside& inside : _inside) {
-            if (inside.noted || inside.last != now || now - inside.since < kLongestInside - 1e-3f) continue;
-            if (LetOff(inside)) continue;
+            if (!inside.Lasted(now) || LetOff(inside)) continue;
             inside.noted = true;
             Note(File(),
                  fmt::format("at {}, from {:.1f} s: a person passes through something, for {:.1f} s at least: {}",
@@ -150,16 +159,6 @@ public:
     }
 
 private:
-    struct Inside {
-        std::string pair;
-        std::string text;
-        float since = 0;
-        float last = -1;
-        std::array<Ref<Character>, 2> people;
-        std::array<Ref<SceneObject>, 2> things;
-        bool noted = false;
-    };
-
     void NoteDeaths() {
         for (const Ref<Character> person : StagePeople()) {
             if (!IsLiving(person)) _deaths.try_emplace(person->Serial(), Seconds());
@@ -209,18 +208,13 @@ public:
                 HeldInPlace(overlap.a->Body()))
                 continue;
             const std::string pair = StagePath(body) + " & " + StagePath(fixed);
-            auto inside = std::ranges::find(_inside, pair, &Inside::pair);
-            if (inside == _inside.end() || inside->last < now - 1.5f * RunRules::kLookSeconds) {
-                if (inside == _inside.end()) inside = _inside.insert(_inside.end(), {pair});
-                inside->since = now;
-            }
-            inside->last = now;
-            inside->text = fmt::format("{} lies {:.2f} m deep in {}", Watcher::Describe(body), overlap.depth,
-                                       Watcher::Describe(fixed));
-            if (inside->noted || now - inside->since < kLongestInside - 1e-3f) continue;
-            inside->noted = true;
+            Inside& inside = SeenInside(_inside, pair, now).first;
+            inside.text = fmt::format("{} lies {:.2f} m deep in {}", Watcher::Describe(body), overlap.depth,
+                                      Watcher::Describe(fixed));
+            if (!inside.Lasted(now)) continue;
+            inside.noted = true;
             Note(File(), fmt::format("at {}, from {:.1f} s: a body stands inside a fixed solid: {}", Shape(),
-                                     inside->since, inside->text));
+                                     inside.since, inside.text));
         }
     }
 
@@ -240,14 +234,6 @@ public:
     }
 
 private:
-    struct Inside {
-        std::string pair;
-        std::string text;
-        float since = 0;
-        float last = -1;
-        bool noted = false;
-    };
-
     /// A fixed solid holds a body back if their layers meet, and is seen to if both are drawn.
     static bool Counts(Ref<SceneObject> body, Ref<SceneObject> fixed) {
         return LayersMeet(body->Layer(), fixed->Layer()) || (IsDrawn(body) && IsDrawnSolid(fixed));
@@ -340,9 +326,8 @@ private:
         UIRect rect{Vec2(1e30f), Vec2(-1e30f)};
         Bounds bounds{Vec3(1e30f), Vec3(-1e30f)};
         for (const Ref<MeshRenderer> renderer : thing->GetAllInChildren<MeshRenderer>()) {
-            const Material& material = renderer->GetMaterial();
-            const float alpha = material.invisible ? 0 : material.alpha * material.MainColor().a;
-            if (!renderer->IsLive() || alpha < kLeastAlpha) continue;
+            const float alpha = DrawnAlpha(*renderer);
+            if (alpha < kLeastDrawnAlpha) continue;
             const Bounds seen = renderer->WorldBounds();
             if (seen.min.x > seen.max.x) continue;
             for (int corner = 0; corner < 8; ++corner) {

@@ -10,6 +10,7 @@
 #include "blocks/characters/enermy.h"
 #include "blocks/characters/victim.h"
 #include "core/game_manager.h"
+#include "engine/visual/mesh_renderer.h"
 #include "framework/layers.h"
 
 namespace {
@@ -101,6 +102,17 @@ std::vector<Ref<Character>> StagePeople() {
 bool IsLiving(Ref<Character> person) {
     if (!person || !person->AnimatorSelf()) return false;
     return person->IsAlive() && !person->AnimatorSelf()->GetBool("Death_b");
+}
+
+float DrawnAlpha(const MeshRenderer& renderer) {
+    const Material& material = renderer.GetMaterial();
+    return !renderer.IsLive() || material.invisible ? 0 : material.alpha * material.MainColor().a;
+}
+
+bool IsDrawn(Ref<SceneObject> thing) {
+    if (!thing || !thing->IsActive()) return false;
+    return std::ranges::any_of(thing->GetAllInChildren<MeshRenderer>(),
+                               [](Ref<MeshRenderer> renderer) { return DrawnAlpha(*renderer) >= kLeastDrawnAlpha; });
 }
 
 Ref<Character> PersonOf(Ref<SceneObject> part) {

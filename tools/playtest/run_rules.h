@@ -16,6 +16,7 @@
 #include "playtest/stage_file.h"
 
 class Character;
+class MeshRenderer;
 
 /// One rule that follows a run. A rule keeps what it needs between looks and notes what it finds.
 class RunRule {
@@ -100,6 +101,11 @@ Ref<SceneObject> StageRoot();
 std::vector<Ref<Character>> StagePeople();
 /// Whether he lives: his animator runs and he has not been marked dead.
 bool IsLiving(Ref<Character> person);
+/// How opaque a renderer draws, 0 for one that is off or invisible; less than `kLeastDrawnAlpha` is not drawn.
+inline constexpr float kLeastDrawnAlpha = 0.05f;
+float DrawnAlpha(const MeshRenderer& renderer);
+/// Whether anything of it is drawn, opaque enough to be seen.
+bool IsDrawn(Ref<SceneObject> thing);
 /// The person that a part, a limb say, belongs to.
 Ref<Character> PersonOf(Ref<SceneObject> part);
 /// Whether anything of it kills, by its layer or its kind.
