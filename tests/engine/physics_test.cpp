@@ -328,11 +328,13 @@ TEST_F(PhysicsTest, FragmentsAreReportedAndStoppedButPushNothing) {
     EXPECT_TRUE(Near(At("Pin"), {0, 1, 0}, 0.005f));
 }
 
-// Debris cannot push back what presses it on to a floor, and must give way into that, where it is hidden.
+// Debris cannot push back what presses it on to a floor, and must give way into that, where it is hidden: a falling
+// body, a lift, and scenery that a tween lowers.
 TEST_F(PhysicsTest, ChipsPressedOnToAThinFloorStayOnIt) {
     const char* pressers[] = {
         "{name: Weight, at: [0, 3.5], RigidBody: {mass: 50}, BoxCollider: {size: [1.2, 1, 1.2]}}",
         "{name: Weight, at: [0, 1.2], RigidBody: {kinematic: true}, BoxCollider: {size: [1.2, 1, 1.2]}}",
+        "{name: Weight, at: [0, 1.2], BoxCollider: {size: [1.2, 1, 1.2]}}",
     };
     for (const char* presser : pressers) {
         SCOPED_TRACE(presser);
@@ -344,7 +346,8 @@ TEST_F(PhysicsTest, ChipsPressedOnToAThinFloorStayOnIt) {
 - {})",
                           presser));
         RunSeconds(0.5f);
-        if (Body("Weight")->IsKinematic()) Body("Weight")->Tween().Move(Find("Weight"), {0, 0.3f, 0}, 0.5f);
+        if (!Body("Weight") || Body("Weight")->IsKinematic())
+            Find<BoxCollider>("Weight")->Tween().Move(Find("Weight"), {0, 0.3f, 0}, 0.5f);
         float lowest = At("Chip").y;
         RunUntil(
             [&] {

@@ -33,6 +33,8 @@ constexpr float kLongestInside = 0.2f;
 constexpr float kKillingMoment = 0.2f;
 /// How deep a body may lie in a floor or a wall: the solver's own slack and a little more.
 constexpr float kFixedOverlap = 0.1f;
+/// How deep into a solid's edge the middle of a body may cut on its way past: a finger's breadth.
+constexpr float kSkin = 0.02f;
 /// Shorter moves between two looks are a body settling, not crossing anything.
 constexpr float kLeastMove = 0.02f;
 /// A move between two looks that is this much faster than the body's own speed, and more, is a script's teleport.
@@ -79,6 +81,14 @@ std::optional<Vec3> CentreOf(Ref<RigidBody> body) {
 bool DeepIn(Ref<Collider> collider, Vec3 point, Vec3 direction, float depth) {
     const std::vector<Ref<Collider>> at = Physics::CollidersWithin(point - direction * depth, 0.001f, kSolidLayers);
     return std::ranges::find(at, collider) != at.end();
+}
+
+/// Whether a point lies inside a collider with at least `depth` to its surface, whichever way it would come out. A
+/// shard that skims a floor with its middle a finger's breadth in is deep along its skimming way, not in the floor.
+bool DeepIn(Ref<Collider> collider, Vec3 point, float depth) {
+    static constexpr std::array<Vec3, 6> kWays{Vec3(1, 0, 0),  Vec3(-1, 0, 0), Vec3(0, 1, 0),
+                                               Vec3(0, -1, 0), Vec3(0, 0, 1),  Vec3(0, 0, -1)};
+    return std::ranges::all_of(kWays, [&](Vec3 way) { return DeepIn(collider, point, way, depth); });
 }
 
 bool LayersMeet(int a, int b) {
@@ -201,6 +211,10 @@ public:
             if (before != _centres.end()) LookAtMove(body, before->second, *centre);
         }
         _centres = std::move(seen);
+        _scenery.clear();
+        for (const Ref<Collider> collider : Scenes::FindAll<Collider>()) {
+            if (!collider->Body() && !collider->IsTrigger()) _scenery[collider->Serial()] = collider->WorldBounds();
+        }
         for (const Overlap& overlap : Physics::FixedOverlaps(kFixedOverlap, kSolidLayers)) {
             const Ref<SceneObject> body = overlap.a->Object(), fixed = overlap.b->Object();
             // Debris pushes nothing and may lie in what it fell on: it is wanted only not to fall through.
@@ -247,11 +261,16 @@ private:
         if (length / RunRules::kLookSeconds > kTeleportFactor * speed + kTeleportSpeed) return;
         for (const RayHit& hit : Physics::RaycastAll({from, move}, length, kSolidLayers)) {
             if (hit.body || hit.collider->IsTrigger() || hit.collider->IsTapOnly()) continue;
-            if (!Counts(body->Object(), hit.object)) continue;
-            // It went in and came out on the far side, or stays inside.
+            if (!Counts(body->Object(), hit.object) || Moved(hit.collider)) continue;
+            // It went in and came out on the far side, or stays inside, deeper than the solver's slack.
+            const std::vector<Ref<Collider>> at = Physics::CollidersWithin(to, 0.001f, kSolidLayers);
+            const bool inside = std::ranges::find(at, hit.collider) != at.end();
             const std::vector<RayHit> back = Physics::RaycastAll({to, -move}, length, kSolidLayers);
-            const bool through = std::ranges::any_of(back, [&](const RayHit& b) { return b.collider == hit.collider; });
-            if (!through && !DeepIn(hit.collider, to, move / length, kFixedOverlap)) continue;
+            const auto out = std::ranges::find_if(back, [&](const RayHit& b) { return b.collider == hit.collider; });
+            // A middle that cuts across an edge, no deeper than its skin, skims it.
+            const bool through =
+                !inside && out != back.end() && DeepIn(hit.collider, (hit.point + out->point) * 0.5f, kSkin);
+            if (!through && !(inside && DeepIn(hit.collider, to, kFixedOverlap))) continue;
             const std::string pair = StagePath(body->Object()) + " & " + StagePath(hit.object);
             if (std::ranges::find(_crossed, pair) != _crossed.end()) continue;
             _crossed.push_back(pair);
@@ -261,7 +280,17 @@ private:
         }
     }
 
+    /// Scenery that a tween moved since the last look is not a fixed solid: it is what moved over the body.
+    bool Moved(Ref<Collider> collider) const {
+        const auto before = _scenery.find(collider->Serial());
+        if (before == _scenery.end()) return false;
+        const Bounds now = collider->WorldBounds();
+        return glm::length(now.min - before->second.min) + glm::length(now.max - before->second.max) > kLeastMove;
+    }
+
     std::map<uint64_t, Vec3> _centres;
+    /// Where each collider with no body lay at the last look.
+    std::map<uint64_t, Bounds> _scenery;
     std::vector<Inside> _inside;
     std::vector<std::string> _crossed;
 };

@@ -51,6 +51,13 @@ bool Pair::BornInside() const {
     return kind == Kind::Debris && !(&debris == &a ? b : a).body && debris.jumped && MiddleDepth() < -kContactMargin;
 }
 
+bool Pair::Engulfed() const {
+    if (kind != Kind::Debris) return false;
+    const SimShape& debris = Moves(a) ? a : b;
+    const SimShape& solid = &debris == &a ? b : a;
+    return !solid.body && !solid.travel.IsStill() && MiddleDepth() < -kContactMargin;
+}
+
 float Pair::MiddleDepth() const {
     const SimShape& debris = Moves(a) ? a : b;
     const SimShape& solid = &debris == &a ? b : a;
@@ -124,11 +131,11 @@ void Pair::Keep(const Patch& patch) {
 void Pair::FindContacts(float seconds) {
     const bool fresh = std::exchange(_fresh, false);
     if (!fresh && !a.changed && !b.changed) return;
-    if (fresh) _bornInside = BornInside();
-    if (_bornInside) {
-        _bornInside =
-            MiddleDepth() < 0 && GapBetween({*a.convex, a.travel.from}, {*b.convex, b.travel.from}).distance <= 0;
-        if (_bornInside) {
+    if (fresh) _inside = BornInside();
+    _inside = _inside || Engulfed();
+    if (_inside) {
+        _inside = MiddleDepth() < 0 && GapBetween({*a.convex, a.travel.from}, {*b.convex, b.travel.from}).distance <= 0;
+        if (_inside) {
             Keep({});
             touching = false;
             return;

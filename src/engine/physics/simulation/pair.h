@@ -50,6 +50,9 @@ public:
 private:
     /// Debris placed with its middle deep in a fixed solid: a piece of something that stood in it.
     bool BornInside() const;
+    /// Debris whose middle scenery that a tween moves has come over: it is not pushed out the nearer way, which may be
+    /// through the floor that it lies on.
+    bool Engulfed() const;
     /// How far the middle of the debris lies outside the fixed solid: less than 0 inside it.
     float MiddleDepth() const;
     Patch FindPatch() const;
@@ -61,5 +64,5 @@ private:
     int _layerB;
     bool _fresh = true;
     /// It falls out of the solid, or rests in it, unhindered by it, until its middle comes out or the two part.
-    bool _bornInside = false;
+    bool _inside = false;
 };

@@ -343,14 +343,17 @@ void Simulation::Solve(float seconds) {
         Island* island = islandOf(link.a);
         if (island || (island = islandOf(link.b))) island->constraints.push_back(link.constraint);
     }
+    // Scenery that a tween moves presses debris as a lift does, and only still scenery has the last word: debris caught
+    // between a panel that falls on it and the ground ends in the panel, not in the ground.
     Island fixed;
     if (const auto debris = islands.find(std::numeric_limits<int>::max()); debris != islands.end()) {
         std::vector<Pair*>& pairs = debris->second.pairs;
-        const auto bodies =
-            std::ranges::stable_partition(pairs, [](const Pair* pair) { return pair->a.body && pair->b.body; });
+        const auto still = std::ranges::stable_partition(pairs, [](const Pair* pair) {
+            return (pair->a.body && pair->b.body) || !(pair->a.body ? pair->b : pair->a).travel.IsStill();
+        });
         fixed.bodies = debris->second.bodies;
-        fixed.pairs.assign(bodies.begin(), bodies.end());
-        pairs.erase(bodies.begin(), bodies.end());
+        fixed.pairs.assign(still.begin(), still.end());
+        pairs.erase(still.begin(), still.end());
     }
     for (auto& [id, island] : islands) Solve(island, seconds, id != std::numeric_limits<int>::max());
     Solve(fixed, seconds, true);
