@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <variant>
 
 #include "blocks/characters/character.h"
@@ -322,6 +323,13 @@ public:
         }
         for (const Ref<Character> person : root->GetAllInChildren<Character>(Search::All))
             things.push_back(person->Object());
+        // What was followed is followed while it is there: a script may take a body's physics away where it lands, or
+        // move a person out from under the stage, and either is still drawn.
+        std::set<uint64_t> gathered;
+        for (const Ref<SceneObject> thing : things) gathered.insert(thing->Serial());
+        for (const auto& [serial, thing] : _things) {
+            if (thing && !gathered.contains(serial)) things.push_back(thing);
+        }
         std::map<uint64_t, std::vector<Sight>> now;
         for (const Ref<SceneObject> thing : things) {
             std::vector<Sight>& history = now[thing->Serial()];
@@ -339,7 +347,11 @@ public:
             history.push_back({});
             Vanished(_names[serial], history);
         }
-        for (const Ref<SceneObject> thing : things) _names[thing->Serial()] = Describe(thing);
+        _things.clear();
+        for (const Ref<SceneObject> thing : things) {
+            _names[thing->Serial()] = Describe(thing);
+            _things.emplace(thing->Serial(), thing);
+        }
         _history = std::move(now);
         _newest = NewestSerial();
     }
@@ -416,6 +428,7 @@ private:
 
     std::map<uint64_t, std::vector<Sight>> _history;
     std::map<uint64_t, std::string> _names;
+    std::map<uint64_t, Ref<SceneObject>> _things;
     std::vector<std::string> _noted;
     uint64_t _newest = 0;
 };
