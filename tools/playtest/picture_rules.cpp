@@ -15,6 +15,7 @@
 #include "engine/particles/blast.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/rope/rope_attachment.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/sprite_art.h"
 #include "engine/ui/ui_canvas.h"
@@ -398,6 +399,11 @@ void PictureRules::InTheEnd(const std::string& moment) {
     // And so does what he carries out, on him or joined to him.
     const auto carried = [](Ref<SceneObject> thing) {
         if (IsLiving(PersonOf(thing))) return true;
+        // A rope tied to him goes where he goes.
+        if (std::ranges::any_of(thing->GetAllInChildren<RopeAttachment>(), [](Ref<RopeAttachment> tie) {
+                return tie->IsHolding() && tie->Target() && IsLiving(PersonOf(tie->Target()));
+            }))
+            return true;
         const Ref<RigidBody> body = thing->Get<RigidBody>();
         return body && std::ranges::any_of(StagePeople(), [&](Ref<Character> person) {
                    return IsLiving(person) && std::ranges::any_of(BodiesOf(person->Object()), [&](Ref<RigidBody> limb) {
