@@ -217,7 +217,7 @@ TEST_F(SceneTest, AFailingAnswerIsOneErrorAndWhatAnAnswerDestroysOrLoadsGoesInTh
     Resources::Provide("scenes/Next", "{Witness: {}}");
     PlaceWitnesses();
     Engine::Defer(0, [] { Show({}); });
-    Engine::Defer(0, [this] { Destroy(b); });
+    Engine::Defer(0, [this] { Destroy(b->Object()); });
     RunFrames(1);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("unset or destroyed")));
     EXPECT_FALSE(b);

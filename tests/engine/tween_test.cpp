@@ -237,7 +237,7 @@ TEST_F(TweenTest, ItEndsSilentlyWithWhatItMovesButOutlivesItsMaker) {
     Tween().DelayedCall(0.6f, [this, maker = &*user] { notes += std::to_string(maker->resumed); });
     RunFrames(5);
     Destroy(box);
-    Destroy(user);
+    Destroy(user->Object());
     RunSeconds(1);
     EXPECT_EQ(notes, "a0");
 }

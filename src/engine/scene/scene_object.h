@@ -232,6 +232,9 @@ bool IsActive(Ref<SceneObject> object);
 void Hide(Ref<SceneObject> object);
 /// Destroys the object, with its children and components, at the end of the frame.
 void Destroy(Ref<SceneObject> object);
+/// A component's reference would stand for its whole object here: `DestroyComponent` is what removes only it.
+template <class T>
+requires(!std::is_same_v<T, SceneObject>) void Destroy(Ref<T> component) = delete;
 /// Destroys one component at the end of the frame.
 void DestroyComponent(Ref<Component> component);
 

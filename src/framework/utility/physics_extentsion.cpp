@@ -11,7 +11,7 @@ void DrawLine(Vec3 from, Vec3 to, Color color) {
     line->SetPoints({from, to});
     line->SetTwisted(false);
     line->SetColor(color);
-    line->After(kLineSeconds, [line] { Destroy(line); });
+    line->After(kLineSeconds, [line] { Destroy(line->Object()); });
 }
 
 }  // namespace

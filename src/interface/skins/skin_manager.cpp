@@ -78,7 +78,7 @@ void SkinManager::Show(bool isFromGameClear) {
 void SkinManager::GenerateSkinIcons() {
     for (const Page& page : std::exchange(_pages, {})) {
         Destroy(page.object);
-        Destroy(page.dot);
+        if (page.dot) Destroy(page.dot->Object());
     }
     _selectedSkin = nullptr;
     for (const Tier tier : kTiersInPageOrder) {

@@ -76,8 +76,8 @@ class Stage126 final : public Component {
         SceneObjectExtension::SetLayerInChildren(effect, kEffectLayer);
         effect->SetActive(true);
         const Ref<SceneObject> charge = tnt->Object();
-        if (const Ref<RopeLink> link = charge->Get<RopeLink>()) Destroy(link);
-        if (const Ref<RopeCollider> collider = charge->Get<RopeCollider>()) Destroy(collider);
+        if (const Ref<RopeLink> link = charge->Get<RopeLink>()) DestroyComponent(link);
+        if (const Ref<RopeCollider> collider = charge->Get<RopeCollider>()) DestroyComponent(collider);
         charge->SetActive(false);
         effect->SetPosition(go->Position());
         if (checkBox->WorldBounds().Contains(charge->Position())) hurtObject->SetKinematic(false);

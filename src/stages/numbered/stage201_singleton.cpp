@@ -147,7 +147,7 @@ private:
     void DeActivateTankObject() {
         if (_tankDisarmed) return;
         _tankDisarmed = true;
-        if (const Ref<HurtObject> bleeding = _tankRB->Get<HurtObject>()) Destroy(bleeding);
+        if (const Ref<HurtObject> bleeding = _tankRB->Get<HurtObject>()) DestroyComponent(bleeding);
     }
 
     void TargetDead() {

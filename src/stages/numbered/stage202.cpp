@@ -124,7 +124,7 @@ class Stage202 final : public Component {
             drop.Append(Tween().LocalMove(ball, kBallInHole, kBallStepSeconds)).Call([this] {
                 _isBallOnHole = true;
                 ball->SetLayer(0);
-                if (const Ref<HurtObject> bleeding = ball->Get<HurtObject>()) Destroy(bleeding);
+                if (const Ref<HurtObject> bleeding = ball->Get<HurtObject>()) DestroyComponent(bleeding);
             });
             return;
         }
