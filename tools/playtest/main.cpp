@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
         "--skip-pictures", [] { CheckPictures(false); }, "Leave out the rules of the picture");
     check->add_flag_callback(
         "--skip-motion", [] { FollowMotion(false); },
-        "Leave out the rules of what moves, for a stage that is yet to be mended to them");
+        "Leave out the rules of what moves, for a quicker look at the still picture");
 
     SweepRequest sweep;
     CLI::App* sweepCommand =
