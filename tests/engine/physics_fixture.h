@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/physics/physics.h"
 #include "support/engine_test.h"
 
@@ -31,6 +33,18 @@ protected:
     static Ref<RigidBody> Body(std::string_view name) { return Find<RigidBody>(name); }
     static Vec3 At(std::string_view name) { return Find(name)->Position(); }
     static Ref<ContactLog> Watch(std::string_view name) { return Find(name)->Add<ContactLog>(); }
+
+    /// The lowest that the object's origin comes over so many seconds of play, from where it is now.
+    float LowestOver(std::string_view name, float seconds) {
+        float lowest = At(name).y;
+        RunUntil(
+            [&] {
+                lowest = std::min(lowest, At(name).y);
+                return false;
+            },
+            seconds);
+        return lowest;
+    }
 
     /// A list item: a figure of eleven kinematic limbs under a root with a trigger.
     static std::string Figure(std::string_view name, Vec3 at) {

@@ -348,14 +348,7 @@ TEST_F(PhysicsTest, ChipsPressedOnToAThinFloorStayOnIt) {
         RunSeconds(0.5f);
         if (!Body("Weight") || Body("Weight")->IsKinematic())
             Find<BoxCollider>("Weight")->Tween().Move(Find("Weight"), {0, 0.3f, 0}, 0.5f);
-        float lowest = At("Chip").y;
-        RunUntil(
-            [&] {
-                lowest = std::min(lowest, At("Chip").y);
-                return false;
-            },
-            2);
-        EXPECT_GT(lowest, 0.08f);
+        EXPECT_GT(LowestOver("Chip", 2), 0.08f);
         EXPECT_LT(At("Weight").y, 0.7f);
     }
 }
@@ -367,14 +360,7 @@ TEST_F(PhysicsTest, AChipMadeInsideASolidIsNotPushedOutThroughTheFloorBelow) {
 - {name: Bed, at: [0, 0.45], BoxCollider: {size: [3, 0.9, 3]}}
 - {name: Chip, at: [0.2, 0.15], layer: Fragment, RigidBody: {mass: 0.2},
    HullCollider: {points: [[-0.2, -0.1, -0.2], [0.2, -0.1, -0.2], [0.2, -0.1, 0.2], [-0.2, -0.1, 0.2], [0, 0.1, 0]]}})");
-    float lowest = At("Chip").y;
-    RunUntil(
-        [&] {
-            lowest = std::min(lowest, At("Chip").y);
-            return false;
-        },
-        2);
-    EXPECT_GT(lowest, 0.08f);
+    EXPECT_GT(LowestOver("Chip", 2), 0.08f);
     EXPECT_NEAR(At("Chip").y, 0.1f, 0.01f);
 }
 
