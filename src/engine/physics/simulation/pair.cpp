@@ -47,23 +47,17 @@ bool Pair::Continues(Kind now) const {
 }
 
 bool Pair::BornInside() const {
-    const SimShape& debris = Moves(a) ? a : b;
-    return kind == Kind::Debris && !(&debris == &a ? b : a).body && debris.jumped && MiddleDepth() < -kContactMargin;
+    return kind == Kind::Debris && !Met().body && Debris().jumped && MiddleDepth() < -kContactMargin;
 }
 
 bool Pair::Engulfed() const {
-    if (kind != Kind::Debris) return false;
-    const SimShape& debris = Moves(a) ? a : b;
-    const SimShape& solid = &debris == &a ? b : a;
-    return !solid.body && !solid.travel.IsStill() && MiddleDepth() < -kContactMargin;
+    return kind == Kind::Debris && !Met().body && !Met().travel.IsStill() && MiddleDepth() < -kContactMargin;
 }
 
 float Pair::MiddleDepth() const {
-    const SimShape& debris = Moves(a) ? a : b;
-    const SimShape& solid = &debris == &a ? b : a;
     static const Convex middle = Convex::Sphere(0);
-    const btTransform at(btMatrix3x3::getIdentity(), debris.body->rigid.getCenterOfMassPosition());
-    return GapBetween({middle, at}, {*solid.convex, solid.travel.from}).distance;
+    const btTransform at(btMatrix3x3::getIdentity(), Debris().body->rigid.getCenterOfMassPosition());
+    return GapBetween({middle, at}, {*Met().convex, Met().travel.from}).distance;
 }
 
 Patch Pair::FindPatch() const {

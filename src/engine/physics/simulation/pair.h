@@ -26,6 +26,9 @@ public:
     bool Continues(Kind now) const;
     bool Pushes() const { return kind == Kind::Solid || kind == Kind::Debris; }
     bool Moves(const SimShape& shape) const { return shape.IsDynamic() && (kind == Kind::Solid || shape.IsDebris()); }
+    /// Of a pair of debris: the piece itself, and what it meets.
+    const SimShape& Debris() const { return Moves(a) ? a : b; }
+    const SimShape& Met() const { return Moves(a) ? b : a; }
     bool HasContacts() const { return manifold.getNumContacts() > 0; }
 
     /// Before the solver: the points at which the shapes touch or are about to.

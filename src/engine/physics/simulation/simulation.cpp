@@ -348,9 +348,8 @@ void Simulation::Solve(float seconds) {
     Island fixed;
     if (const auto debris = islands.find(std::numeric_limits<int>::max()); debris != islands.end()) {
         std::vector<Pair*>& pairs = debris->second.pairs;
-        const auto still = std::ranges::stable_partition(pairs, [](const Pair* pair) {
-            return (pair->a.body && pair->b.body) || !(pair->a.body ? pair->b : pair->a).travel.IsStill();
-        });
+        const auto still = std::ranges::stable_partition(
+            pairs, [](const Pair* pair) { return (pair->a.body && pair->b.body) || !pair->Met().travel.IsStill(); });
         fixed.bodies = debris->second.bodies;
         fixed.pairs.assign(still.begin(), still.end());
         pairs.erase(still.begin(), still.end());
