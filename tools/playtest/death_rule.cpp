@@ -39,18 +39,13 @@ constexpr float kTornFactor = 1.5f;
 constexpr size_t kBeforeLooks = 5;
 /// Seconds after a death by which it must read.
 constexpr float kReadSeconds = 1;
-/// Of a body in water: as opaque as this, water hides what is behind it (a pool, drawn at 0.68, is seen through); the
-/// share of him that must be seen, and how near him a splash or a cloud must be to mark the place, beyond his size, in
-/// metres.
+/// Of a body in water: as opaque as this, water hides what is behind it (a pool, drawn at 0.68, is seen through); and
+/// the share of him that must be seen.
 constexpr float kWaterHides = 0.75f;
 constexpr float kSeenInWater = 1.0f / 3;
-constexpr float kMarkReach = 1.5f;
 /// How far below the water's surface his hips and his head must be for him to be under it, at a scale of 1, rather
 /// than lying at its edge or with his head out.
 constexpr float kUnderSurface = 0.3f;
-/// Less opaque than this, a volume is not drawn at all; more, it is not see-through.
-constexpr float kLeastAlpha = 0.05f;
-constexpr float kOpaque = 0.99f;
 
 /// The points of a person whose places make his pose, in the world and as the picture shows them.
 struct Pose {
@@ -260,7 +255,7 @@ private:
                 const Mesh& mesh = solid.model.GetMesh();
                 for (const MeshVertex& vertex : mesh.vertices) {
                     const float alpha = solid.material.Paint(mesh.surfaces[vertex.surface]).a;
-                    if (alpha >= kLeastAlpha && alpha < kOpaque)
+                    if (alpha >= kLeastDrawnAlpha && alpha < kOpaque)
                         clear.Include(Vec3(solid.matrix * glm::vec4(vertex.position, 1)));
                 }
             }

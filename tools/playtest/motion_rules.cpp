@@ -26,8 +26,6 @@
 
 namespace {
 
-/// How deep a person may lie in another person or in something solid: his colliders are only about his shape.
-constexpr float kPersonOverlap = 0.25f;
 /// How long he may, in seconds: a blow that goes through him for a moment is not a body passing through him.
 constexpr float kLongestInside = 0.2f;
 /// How far from a death the overlap that killed him may begin, in seconds.
@@ -41,8 +39,6 @@ constexpr float kLeastMove = 0.02f;
 /// A move between two looks that is this much faster than the body's own speed, and more, is a script's teleport.
 constexpr float kTeleportFactor = 3;
 constexpr float kTeleportSpeed = 3;
-/// Of what stops being drawn: how far from it a mark may be, beyond its own size, in metres.
-constexpr float kMarkReach = 1.5f;
 /// A fade, or a shrinking, of at least so many looks marks where a thing goes.
 constexpr int kFadeLooks = 3;
 constexpr float kFadedShare = 0.8f;

@@ -44,8 +44,6 @@ constexpr float kGlyphWidth = 0.5f;
 constexpr int kComingInFrames = 60;
 /// The share of the villain that must be drawn, uncovered, for his death to be seen.
 constexpr float kDeathSeenShare = 1.0f / 3;
-/// What is less opaque than this does not hide a death behind it.
-constexpr float kOpaque = 0.99f;
 /// How often his death is looked at: at the moment and each quarter second of the second after. One look may miss
 /// him, for the frame in which a blast's fireball stands in front.
 constexpr int kDeathLookFrames = 15;
@@ -54,9 +52,6 @@ constexpr int kDeathLooksMissable = 1;
 /// A standing person's height, in metres at a scale of 1, and the least share of the picture's height he may take.
 constexpr float kPersonHeight = 2.8f;
 constexpr float kLeastPersonShare = 0.1f;
-/// How deep a person may lie in another person or in something solid: his colliders are only about his shape, and he
-/// may sit on a cushion.
-constexpr float kPersonOverlap = 0.25f;
 /// Frames between the two looks that show two things at rest inside each other.
 constexpr int kRestFrames = 18;
 /// Fewer cells than this of a set piece under the display, or of red on a thing, are an edge's rounding.

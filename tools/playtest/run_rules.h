@@ -101,8 +101,16 @@ Ref<SceneObject> StageRoot();
 std::vector<Ref<Character>> StagePeople();
 /// Whether he lives: his animator runs and he has not been marked dead.
 bool IsLiving(Ref<Character> person);
-/// How opaque a renderer draws, 0 for one that is off or invisible; less than `kLeastDrawnAlpha` is not drawn.
+/// How opaque a renderer draws, 0 for one that is off or invisible; less than `kLeastDrawnAlpha` is not drawn, and
+/// less than `kOpaque` is seen through.
 inline constexpr float kLeastDrawnAlpha = 0.05f;
+inline constexpr float kOpaque = 0.99f;
+/// How deep a person may lie in another person or in something solid: his colliders are only about his shape, and he
+/// may sit on a cushion.
+inline constexpr float kPersonOverlap = 0.25f;
+/// How far from where a thing goes, or a man dies under water, a burst or a splash may be to mark the place, beyond
+/// his or its own size, in metres.
+inline constexpr float kMarkReach = 1.5f;
 float DrawnAlpha(const MeshRenderer& renderer);
 /// Whether anything of it is drawn, opaque enough to be seen.
 bool IsDrawn(Ref<SceneObject> thing);
