@@ -38,6 +38,11 @@ expect 1 's/centre: \[0, 6\]/centre: [1.9, 6]/' \
     'rule 9 (stages/case.yaml): at 750x1334, before the start: only 73% of the TARGET label, the label of "Enemy", is in the picture'
 # Apart: a second target beside the first, and a man stowed inside a crate.
 expect 1 "$objects"'  - {name: Twin, use: target, at: [-2.7, 0]}' 'the TARGET labels, the label of "Twin" and the label of "Enemy", overlap'
+# ... labels that only butt against each other, and a label that hides an onlooker standing behind its man.
+expect 1 "$objects"'  - {name: Twin, use: target, at: [-0.4, 0]}' \
+    'the TARGET labels, the label of "Twin" and the label of "Enemy", stand less than 15 px apart'
+expect 1 "$objects"'  - {name: Onlooker, use: bystander, at: [-3.2, 0, 5]}' \
+    'before the start: the TARGET label, the label of "Enemy", covers 100% of the person to spare "Onlooker"'
 expect 1 "$objects"'  - {name: Stowaway, use: bystander, at: [-2.2, 0.2, 2.8]}' 'a person is drawn inside something: Stowaway/'
 # Nothing but backdrop under the display: a banner across the top.
 expect 1 "$objects"'  - {name: Banner, at: [0, 15.2], model: [{box: [16, 1.2, 0.2], color: wood}]}' \

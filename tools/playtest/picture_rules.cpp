@@ -64,10 +64,14 @@ constexpr float kBlastReach = 2.5f;
 constexpr int kProofFrames = 6;
 /// The share of a label's area in which another may lie, for labels that only touch.
 constexpr float kLabelTouch = 0.02f;
+/// How far apart two labels must stand to be read as two, as a share of the picture's width: labels that butt
+/// against each other read as one strip.
+constexpr float kLabelGap = 0.015f;
 /// The share of a label's area that may lie beyond the picture's edge.
 constexpr float kLabelCut = 0.02f;
-/// The share of what is seen of a thing to shoot that a label may cover.
-constexpr float kLabelCover = 0.25f;
+/// The share of what is seen of a thing to shoot, or of another person, that a label may cover.
+constexpr float kLabelCover = 0.1f;
+constexpr float kLabelOverPerson = 0.05f;
 /// Of the margin beyond the screen over which a silhouette is drawn, as a share of the screen's height.
 constexpr float kMarginShare = 0.5f;
 
@@ -284,6 +288,8 @@ void PictureRules::LabelsApart() {
     std::vector<std::pair<std::string, UIRect>> labels;
     // Of those whose person stands in the picture: one who comes in from beyond an edge is the sight rule's.
     std::vector<std::pair<std::string, UIRect>> inSight;
+    // Whose label each is, by the index of the label.
+    std::vector<Ref<SceneObject>> owners;
     const std::vector<Ref<Character>> people = StagePeople();
     for (const Ref<TargetIndicator> indicator : root->GetAllInChildren<TargetIndicator>()) {
         // A label follows the person at whose feet it was placed.
@@ -297,6 +303,7 @@ void PictureRules::LabelsApart() {
             const std::optional<UIRect> rect = LabelRect(sprite);
             if (!rect) continue;
             labels.emplace_back(name, *rect);
+            owners.push_back(nearest == people.end() ? Ref<SceneObject>() : (*nearest)->Object());
             if (seen) inSight.emplace_back(name, *rect);
         }
     }
@@ -308,17 +315,51 @@ void PictureRules::LabelsApart() {
         Note(_file, fmt::format("at {}, before the start: only {}% of the TARGET label, {}, is in the picture", Shape(),
                                 Percent(inside), label));
     }
+    const float gap = kLabelGap * screen.max.x;
+    const auto grown = [&](const UIRect& rect) { return UIRect{rect.min - gap / 2, rect.max + gap / 2}; };
     for (size_t i = 0; i < labels.size(); ++i) {
         for (size_t j = i + 1; j < labels.size(); ++j) {
-            const float shared = Area(labels[i].second.Intersection(labels[j].second));
-            if (shared <= kLabelTouch * std::min(Area(labels[i].second), Area(labels[j].second))) continue;
-            Note(_file, fmt::format("at {}, before the start: the TARGET labels, {} and {}, overlap, about {}", Shape(),
-                                    labels[i].first, labels[j].first,
-                                    Pixel(labels[i].second.Intersection(labels[j].second).Centre())));
+            const UIRect& one = labels[i].second;
+            const UIRect& other = labels[j].second;
+            const float shared = Area(one.Intersection(other));
+            if (shared > kLabelTouch * std::min(Area(one), Area(other))) {
+                Note(_file, fmt::format("at {}, before the start: the TARGET labels, {} and {}, overlap, about {}",
+                                        Shape(), labels[i].first, labels[j].first,
+                                        Pixel(one.Intersection(other).Centre())));
+            } else if (!grown(one).Intersection(grown(other)).Empty()) {
+                Note(_file, fmt::format("at {}, before the start: the TARGET labels, {} and {}, stand less than {:.0f} "
+                                        "px apart, about {}, and read as one",
+                                        Shape(), labels[i].first, labels[j].first, gap,
+                                        Pixel(grown(one).Intersection(grown(other)).Centre())));
+            }
         }
     }
-    // What the route shoots must not be hidden behind a label.
     const Picture picture = Picture::Take();
+    // Nor may a label lie over another person: his label stands over him, not over his neighbour's hands.
+    std::vector<int> personCells(people.size());
+    std::map<std::pair<size_t, size_t>, int> overPerson;
+    for (int row = 0; row < picture.Rows(); ++row) {
+        for (int column = 0; column < picture.Columns(); ++column) {
+            const Ref<SceneObject> owner = picture.At(column, row).owner;
+            const Ref<Character> person = owner ? PersonOf(owner) : Ref<Character>();
+            const auto found = std::ranges::find(people, person);
+            if (!person || found == people.end()) continue;
+            const size_t who = static_cast<size_t>(found - people.begin());
+            ++personCells[who];
+            for (size_t i = 0; i < labels.size(); ++i) {
+                if (owners[i] != person->Object() && labels[i].second.Contains(Picture::Middle(column, row)))
+                    ++overPerson[{i, who}];
+            }
+        }
+    }
+    for (const auto& [key, cells] : overPerson) {
+        const auto& [index, who] = key;
+        const float share = static_cast<float>(cells) / static_cast<float>(personCells[who]);
+        if (share <= kLabelOverPerson) continue;
+        Note(_file, fmt::format("at {}, before the start: the TARGET label, {}, covers {}% of {}", Shape(),
+                                labels[index].first, Percent(share), RoleOf(people[who])));
+    }
+    // What the route shoots must not be hidden behind a label.
     for (const Tap& tap : _route.taps) {
         const Ref<SceneObject> target = tap.target.empty() ? Ref<SceneObject>() : Aim::Find(tap.target);
         if (!target || !target->IsActive()) continue;
