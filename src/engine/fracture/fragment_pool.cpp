@@ -1,5 +1,7 @@
 #include "engine/fracture/fragment_pool.h"
 
+#include <algorithm>
+
 #include "engine/physics/physics.h"
 #include "engine/visual/mesh_renderer.h"
 
@@ -7,7 +9,10 @@ namespace {
 
 /// Beyond this many the oldest go early, which bounds the cost of a chain of bursts.
 constexpr size_t kMostFlying = 240;
-constexpr float kShrinkSeconds = 0.4f;
+/// A fragment shrinks away over its last second, so that a heap of rubble is seen to settle and go rather than pop
+/// out of sight; one that lives a short while shrinks over its last third.
+constexpr float kShrinkSeconds = 1.0f;
+constexpr float kShrinkShare = 1.0f / 3;
 constexpr float kMass = 0.2f;
 constexpr float kBounce = 0.25f;
 constexpr float kSpinDrag = 1;
@@ -27,6 +32,7 @@ Ref<RigidBody> FragmentPool::Launch(const Shard& shard, const Pose& pose, const 
     }
     Fragment fragment = Take(settings);
     fragment.secondsLeft = settings.lifetime;
+    fragment.shrinkSeconds = std::min(kShrinkSeconds, kShrinkShare * settings.lifetime);
     _flying.push_back(fragment);
 
     fragment.look->SetLocalScale(Vec3(1));
@@ -78,8 +84,8 @@ void FragmentPool::Age(float seconds) {
         fragment.secondsLeft -= seconds;
         if (fragment.secondsLeft <= 0) {
             spent.push_back(fragment);
-        } else if (fragment.look && fragment.secondsLeft < kShrinkSeconds) {
-            fragment.look->SetLocalScale(Vec3(fragment.secondsLeft / kShrinkSeconds));
+        } else if (fragment.look && fragment.secondsLeft < fragment.shrinkSeconds) {
+            fragment.look->SetLocalScale(Vec3(fragment.secondsLeft / fragment.shrinkSeconds));
         }
     }
     std::erase_if(_flying, [](const Fragment& fragment) { return fragment.secondsLeft <= 0; });

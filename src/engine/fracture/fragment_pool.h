@@ -20,6 +20,8 @@ private:
         /// A child, so that it can shrink without the collider being made anew in each frame.
         Ref<SceneObject> look;
         float secondsLeft = 0;
+        /// Over how many of its last seconds it shrinks away.
+        float shrinkSeconds = 0;
 
         /// Scripts may destroy a fragment or a part of it.
         bool IsWhole() const;
