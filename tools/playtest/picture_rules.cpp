@@ -323,9 +323,9 @@ void PictureRules::LabelsApart() {
             const UIRect& other = labels[j].second;
             const float shared = Area(one.Intersection(other));
             if (shared > kLabelTouch * std::min(Area(one), Area(other))) {
-                Note(_file, fmt::format("at {}, before the start: the TARGET labels, {} and {}, overlap, about {}",
-                                        Shape(), labels[i].first, labels[j].first,
-                                        Pixel(one.Intersection(other).Centre())));
+                Note(_file,
+                     fmt::format("at {}, before the start: the TARGET labels, {} and {}, overlap, about {}", Shape(),
+                                 labels[i].first, labels[j].first, Pixel(one.Intersection(other).Centre())));
             } else if (!grown(one).Intersection(grown(other)).Empty()) {
                 Note(_file, fmt::format("at {}, before the start: the TARGET labels, {} and {}, stand less than {:.0f} "
                                         "px apart, about {}, and read as one",
