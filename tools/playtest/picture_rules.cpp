@@ -512,7 +512,19 @@ void PictureRules::OnlyBackdropUnderDisplay(const Picture& picture,
     }
 }
 
+namespace {
+
+/// The name of the stage placed under the game's manager, the same on every run of one template.
+std::string PlacedStage() {
+    const Ref<SceneObject> root = StageRoot();
+    const std::vector<Ref<SceneObject>> placed = root ? root->Children() : std::vector<Ref<SceneObject>>();
+    return placed.empty() ? std::string() : placed.front()->Name();
+}
+
+}  // namespace
+
 void RedPromise::Sight(const Picture& picture) {
+    _stage = PlacedStage();
     std::map<uint64_t, size_t> known;
     for (int row = 0; row < picture.Rows(); ++row) {
         for (int column = 0; column < picture.Columns(); ++column) {
@@ -531,7 +543,7 @@ void RedPromise::Sight(const Picture& picture) {
 }
 
 void RedPromise::Prove() {
-    if (std::ranges::all_of(_red, &Red::kills)) return;
+    if (std::ranges::all_of(_red, &Red::kills) || PlacedStage() != _stage) return;
     for (const Ref<Character> person : StagePeople()) {
         if (!person->AnimatorSelf() || person->IsAlive() ||
             std::ranges::find(_deathsSeen, person->Serial()) != _deathsSeen.end())

@@ -39,6 +39,9 @@ private:
         Vec3 at{};
     };
     std::vector<Red> _red;
+    /// The name of the stage that the red was seen in. A run that goes on through the result screens places the next
+    /// stage, whose pieces prove nothing of this one's.
+    std::string _stage;
     /// The serials of the people whose deaths have been looked at.
     std::vector<uint64_t> _deathsSeen;
 };
