@@ -113,6 +113,13 @@ float Area(const UIRect& rect) {
 constexpr float kPieceWidthShare = 0.3f;
 constexpr float kPieceHeightShare = 0.2f;
 
+/// The name of the stage placed under the game's manager, the same on every run of one template.
+std::string PlacedStage() {
+    const Ref<SceneObject> root = StageRoot();
+    const std::vector<Ref<SceneObject>> placed = root ? root->Children() : std::vector<Ref<SceneObject>>();
+    return placed.empty() ? std::string() : placed.front()->Name();
+}
+
 std::vector<bool> DressingPieces(const Picture& picture) {
     const int columns = picture.Columns(), rows = picture.Rows();
     std::vector<bool> piece(static_cast<size_t>(columns * rows));
@@ -285,11 +292,15 @@ void PictureRules::BeforeStart() {
 void PictureRules::LabelsApart() {
     const Ref<SceneObject> root = StageRoot();
     if (!root) return;
-    std::vector<std::pair<std::string, UIRect>> labels;
+    // Each label, named for its person, and that person, over whom it may lie.
+    struct Label {
+        std::string name;
+        UIRect rect;
+        Ref<SceneObject> owner;
+    };
+    std::vector<Label> labels;
     // Of those whose person stands in the picture: one who comes in from beyond an edge is the sight rule's.
     std::vector<std::pair<std::string, UIRect>> inSight;
-    // Whose label each is, by the index of the label.
-    std::vector<Ref<SceneObject>> owners;
     const std::vector<Ref<Character>> people = StagePeople();
     for (const Ref<TargetIndicator> indicator : root->GetAllInChildren<TargetIndicator>()) {
         // A label follows the person at whose feet it was placed.
@@ -302,8 +313,7 @@ void PictureRules::LabelsApart() {
         for (const Ref<SpriteRenderer> sprite : indicator->Object()->GetAllInChildren<SpriteRenderer>()) {
             const std::optional<UIRect> rect = LabelRect(sprite);
             if (!rect) continue;
-            labels.emplace_back(name, *rect);
-            owners.push_back(nearest == people.end() ? Ref<SceneObject>() : (*nearest)->Object());
+            labels.push_back({name, *rect, nearest == people.end() ? Ref<SceneObject>() : (*nearest)->Object()});
             if (seen) inSight.emplace_back(name, *rect);
         }
     }
@@ -319,17 +329,17 @@ void PictureRules::LabelsApart() {
     const auto grown = [&](const UIRect& rect) { return UIRect{rect.min - gap / 2, rect.max + gap / 2}; };
     for (size_t i = 0; i < labels.size(); ++i) {
         for (size_t j = i + 1; j < labels.size(); ++j) {
-            const UIRect& one = labels[i].second;
-            const UIRect& other = labels[j].second;
+            const UIRect& one = labels[i].rect;
+            const UIRect& other = labels[j].rect;
             const float shared = Area(one.Intersection(other));
             if (shared > kLabelTouch * std::min(Area(one), Area(other))) {
                 Note(_file,
                      fmt::format("at {}, before the start: the TARGET labels, {} and {}, overlap, about {}", Shape(),
-                                 labels[i].first, labels[j].first, Pixel(one.Intersection(other).Centre())));
+                                 labels[i].name, labels[j].name, Pixel(one.Intersection(other).Centre())));
             } else if (!grown(one).Intersection(grown(other)).Empty()) {
                 Note(_file, fmt::format("at {}, before the start: the TARGET labels, {} and {}, stand less than {:.0f} "
                                         "px apart, about {}, and read as one",
-                                        Shape(), labels[i].first, labels[j].first, gap,
+                                        Shape(), labels[i].name, labels[j].name, gap,
                                         Pixel(grown(one).Intersection(grown(other)).Centre())));
             }
         }
@@ -347,7 +357,7 @@ void PictureRules::LabelsApart() {
             const size_t who = static_cast<size_t>(found - people.begin());
             ++personCells[who];
             for (size_t i = 0; i < labels.size(); ++i) {
-                if (owners[i] != person->Object() && labels[i].second.Contains(Picture::Middle(column, row)))
+                if (labels[i].owner != person->Object() && labels[i].rect.Contains(Picture::Middle(column, row)))
                     ++overPerson[{i, who}];
             }
         }
@@ -357,7 +367,7 @@ void PictureRules::LabelsApart() {
         const float share = static_cast<float>(cells) / static_cast<float>(personCells[who]);
         if (share <= kLabelOverPerson) continue;
         Note(_file, fmt::format("at {}, before the start: the TARGET label, {}, covers {}% of {}", Shape(),
-                                labels[index].first, Percent(share), RoleOf(people[who])));
+                                labels[index].name, Percent(share), RoleOf(people[who])));
     }
     // What the route shoots must not be hidden behind a label.
     for (const Tap& tap : _route.taps) {
@@ -370,8 +380,8 @@ void PictureRules::LabelsApart() {
                 const Ref<SceneObject> owner = picture.At(column, row).owner;
                 if (!owner || !owner->IsWithin(target)) continue;
                 ++seen;
-                for (const auto& [label, rect] : labels) {
-                    if (rect.Contains(Picture::Middle(column, row))) ++covered[label];
+                for (const Label& label : labels) {
+                    if (label.rect.Contains(Picture::Middle(column, row))) ++covered[label.name];
                 }
             }
         }
@@ -511,17 +521,6 @@ void PictureRules::OnlyBackdropUnderDisplay(const Picture& picture,
                                 fmt::join(found.elements, ", "), Pixel(found.example)));
     }
 }
-
-namespace {
-
-/// The name of the stage placed under the game's manager, the same on every run of one template.
-std::string PlacedStage() {
-    const Ref<SceneObject> root = StageRoot();
-    const std::vector<Ref<SceneObject>> placed = root ? root->Children() : std::vector<Ref<SceneObject>>();
-    return placed.empty() ? std::string() : placed.front()->Name();
-}
-
-}  // namespace
 
 void RedPromise::Sight(const Picture& picture) {
     _stage = PlacedStage();
